@@ -1,0 +1,4 @@
+// tables.cpp - hero and enemy tables (small version).
+#include "actors/tables.h"
+
+void InitHeroInfo() {}

@@ -1,0 +1,4 @@
+// unit.cpp - unit pool (small version).
+#include "actors/unit.h"
+
+void InitUnitAll() {}

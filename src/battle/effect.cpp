@@ -1,0 +1,4 @@
+// effect.cpp - effects (small version).
+#include "battle/effect.h"
+
+void InitFXDB() {}

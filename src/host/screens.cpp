@@ -1,0 +1,153 @@
+// screens.cpp - logo and loading, title, intro (small versions of the latter two).
+#include "host/screens.h"
+
+#include <string.h>
+
+#include "battle/flow.h"
+#include "graphics/draw.h"
+#include "graphics/sound.h"
+#include "host/bridge.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+#include "host/touch.h"
+#include "progression/dialog.h"
+#include "progression/progress.h"
+#include "resources/motfile.h"
+#include "resources/save.h"
+
+int32_t g_logoState;
+int32_t g_logoStep;
+OptionRecord gsOp;
+
+namespace {
+// The logo timer is the seconds field of the total play clock, which RunSec
+// advances; the logo state zeroes it whenever it moves on.
+int32_t& LogoTimer() { return playRec.playTime.seconds; }
+
+void NextLogoPortion() {
+    g_logoState++;
+    g_logoStep = 0;
+    LogoTimer() = 0;
+}
+}  // namespace
+
+// ==================================================================== logo (state 0)
+void DrawLogo_Vantrel() {
+    SetColorRGB(255, 255, 255);
+    Clear();
+    M_CopyImageEx((float)(scrCx - 127), (float)(scrCy - 77), imgLogo[4], 0, 0, 0.5f, 0.5f);
+    M_CopyImageEx((float)scrCx, (float)(scrCy - 77), imgLogo[5], 0, 0, 0.5f, 0.5f);
+    M_CopyImageEx((float)(scrCx - 127), (float)scrCy, imgLogo[6], 0, 0, 0.5f, 0.5f);
+    M_CopyImageEx((float)scrCx, (float)scrCy, imgLogo[7], 0, 0, 0.5f, 0.5f);
+}
+
+// ---- Gp_Logo: each loading portion takes its loading frame plus up to a second;
+// the first, a two-second pause on the logo, is skipped outside Korea.
+void Gp_Logo() {
+    if (g.stateStep == 0) {
+        GameStart();
+        M_LoadImageAllFromMotFile("logo.mot", 0, imgLogo);
+        g_logoState = 0;
+        g_logoStep = 0;
+        g.stateStep = 1;
+        LogoTimer() = 0;
+        LoadSoundRes();
+        if (mg.languageCode != 0) g_logoState = 1;
+    }
+    if (g.stateStep == 1) {
+        DrawLogo_Vantrel();
+        switch (g_logoState) {
+        case 0:
+            if (LogoTimer() > 1) {
+                g_logoState = 1;
+                LogoTimer() = 0;
+            }
+            break;
+        case 1:
+        case 2:
+        case 3:
+            // The sheets of these portions are loaded by the modules that own them
+            // as they arrive; the portions keep their timing.
+            if (g_logoStep == 0)
+                g_logoStep = 1;
+            else if (LogoTimer() != 0)
+                NextLogoPortion();
+            break;
+        case 4:
+            g_logoState = 5;
+            SetBlind(1);
+            g.stateStep = 2;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (g.stateStep == 2) {
+        DrawLogo_Vantrel();
+        if (DrawBlind(0)) {
+            for (_IMAGE& img : imgLogo) FreeImage(&img);
+            SetGameState(GS_TITLE);
+        }
+    }
+}
+
+void Gp_Logo_KeyPress() {}
+
+// ==================================================================== title (state 2)
+void Gp_Title() {
+    if (g.stateStep == 0) {
+        LoadGame();
+        SetGameState(GS_TITLE);
+        InitSave();
+        CBST_Load(0);
+        g.stateStep = 1;
+        SetColorRGB(0, 0, 0);
+        ClearFrame(120);
+        SetZoom(1);
+        M_News_Show();
+    }
+    if (g.stateStep == 1) {
+        PlayBGM(2);
+        SetZoomLock(1);
+        SetZoom(1);
+        ClearRGB(0, 0, 0);
+        MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, 29, nullptr, nullptr);
+        DrawSelect();
+        DrawBlind(1);
+        return;
+    }
+    if (g.stateStep == 2) {
+        SetZoomLock(0);
+        M_News_Hide();
+        if (DrawBlind(0) && CBST_GetState(0) == 0) {
+            CBST_Hide(0);
+            SetGameState(IsSaveFile() ? GS_START : GS_INTRO);
+        }
+    }
+}
+
+void Gp_Title_KeyPress() {
+    if (g.stateStep != 1) return;
+    if (KeySelect()) return;
+    KeyOption();
+    if (swKey == 29) {
+        g.stateStep = 2;
+        PlayFXSound(623, 0);
+        CBST_Show(0);
+    }
+}
+
+// ==================================================================== intro (state 3)
+void Gp_IntroEvent() {
+    DrawLoading();
+    SetGameState(GS_START);
+}
+
+void Gp_IntroEvent_KeyPress() {}
+
+// ==================================================================== options panel
+void InitOption() { memset(&gsOp, 0, sizeof gsOp); }
+int IsOption() { return gsOp.option; }
+void SwitchOption() { gsOp.option = !gsOp.option; }
+void KeyOption() {}

@@ -1,0 +1,5 @@
+// champmenu.cpp - small version.
+#include "progression/champmenu.h"
+
+void PlayChampMenu() {}
+void KeyChampMenu() {}

@@ -1,0 +1,5 @@
+// worldmap.cpp - small version.
+#include "progression/worldmap.h"
+
+void PlayWorldMap() {}
+void KeyWorldMap() {}

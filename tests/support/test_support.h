@@ -1,0 +1,43 @@
+// test_support.h - the common fixture: a fresh headless engine, a private writable
+// directory, and helpers that drive the game as a player would (frames, touches).
+#ifndef HALVORAN_TESTS_TEST_SUPPORT_H
+#define HALVORAN_TESTS_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class HalvoranTest : public ::testing::Test {
+protected:
+    void SetUp() override;       // headless engine 960 x 640, temp writable directory
+    void TearDown() override;    // engine shut down, temp directory removed
+
+    // Starts the game the way the shell does: application start, host layer, Main.
+    void StartGame();
+    void Frames(int n);          // runs n engine frames
+    // Runs frames until the game state is `state` (at most `limit` frames); true if reached.
+    bool RunUntilState(int state, int limit = 2000);
+
+    // One-finger touches in view coordinates (design points, y down).
+    void TouchDown(float x, float y, int id = 0);
+    void TouchMove(float x, float y, int id = 0);
+    void TouchUp(float x, float y, int id = 0);
+    void Tap(float x, float y);  // down and up at one point, no frame between
+    void Touches(int type, const std::vector<EngTouch>& touches);  // any event
+
+    // The sprites of the last presented frame, in drawing order.
+    std::vector<EngSprite> Sprites();
+    std::vector<EngLabel> Labels();
+
+    std::string writableDir;     // ends in '/'
+    int frameW = 960, frameH = 640;
+};
+
+// Writes bytes to a file (creating directories is the caller's job).
+bool WriteFileBytes(const std::string& path, const void* data, size_t size);
+std::vector<unsigned char> ReadFileBytes(const std::string& path);
+
+#endif
