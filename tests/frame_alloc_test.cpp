@@ -1,0 +1,73 @@
+// Once running, the frame loop allocates nothing: every allocation of the process
+// is counted while the game runs frames in several states.
+#include "support/test_support.h"
+
+#include <atomic>
+#include <stddef.h>
+
+#include "battle/stage.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<long> allocations(0);
+std::atomic<bool> counting(false);
+}  // namespace
+
+extern "C" void* malloc(size_t n) {
+    if (counting) allocations++;
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t a, size_t b) {
+    if (counting) allocations++;
+    return __libc_calloc(a, b);
+}
+extern "C" void* realloc(void* p, size_t n) {
+    if (counting) allocations++;
+    return __libc_realloc(p, n);
+}
+extern "C" void free(void* p) { __libc_free(p); }
+
+namespace {
+
+class FrameAllocTest : public HalvoranTest {};
+
+TEST_F(FrameAllocTest, FramesAllocateNothingOnceRunning) {
+    StartGame();
+    Frames(5);  // the logo's first frame loads its sheets and sounds
+    allocations = 0;
+    counting = true;
+    Frames(200);  // logo portions, timers, touches
+    EngInputEvent down = {ENG_IN_TOUCH_BEGAN, 1, {{0, 100, 100}}};
+    EngInputEvent up = {ENG_IN_TOUCH_ENDED, 1, {{0, 100, 100}}};
+    for (int i = 0; i < 20; i++) {
+        EngPostInput(&down);
+        EngPostInput(&up);
+        Frames(1);
+    }
+    counting = false;
+    EXPECT_EQ(0, allocations.load());
+
+    // A battle frame with the pause and the menu.
+    SetGameState(GS_PLAY);
+    Frames(3);
+    allocations = 0;
+    counting = true;
+    Frames(100);
+    GamePause();
+    Frames(3);
+    GameResume();
+    TouchCLR();
+    Frames(50);
+    counting = false;
+    EXPECT_EQ(0, allocations.load());
+}
+
+}  // namespace
