@@ -41,12 +41,14 @@ class FrameAllocTest : public HalvoranTest {};
 
 TEST_F(FrameAllocTest, FramesAllocateNothingOnceRunning) {
     StartGame();
-    Frames(5);  // the logo's first frame loads its sheets and sounds
+    // The logo sequence loads the common sheets and sounds; the title then runs.
+    ASSERT_TRUE(RunUntilState(GS_TITLE, 200));
+    Frames(3);
     allocations = 0;
     counting = true;
-    Frames(200);  // logo portions, timers, touches
-    EngInputEvent down = {ENG_IN_TOUCH_BEGAN, 1, {{0, 100, 100}}};
-    EngInputEvent up = {ENG_IN_TOUCH_ENDED, 1, {{0, 100, 100}}};
+    Frames(200);
+    EngInputEvent down = {ENG_IN_TOUCH_BEGAN, 1, {{0, 10, 10}}};
+    EngInputEvent up = {ENG_IN_TOUCH_ENDED, 1, {{0, 10, 10}}};
     for (int i = 0; i < 20; i++) {
         EngPostInput(&down);
         EngPostInput(&up);

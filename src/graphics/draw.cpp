@@ -79,7 +79,7 @@ int VisibleMapWidth() { return GetMapScrX(scrWidth) - GetMapScrX(0); }
 void InitGraphic() {
     pDrawLayer = pMainLayer;
     InitTextureRegistry();
-    M_LoadImageAllFromMotFile("logo.mot", 1, imgRect);
+    M_LoadImageTableFromMotFile("logo.mot", 1, imgRect, 4);
     // The plain rectangle stretches to any size: nearest filtering keeps its edges hard.
     EngSetTextureParams(EngGetLastTexture(), 0, 1);
 }

@@ -24,6 +24,33 @@ namespace {
 // advances; the logo state zeroes it whenever it moves on.
 int32_t& LogoTimer() { return playRec.playTime.seconds; }
 
+// The common sheets, loaded a portion per second while the logo shows.
+void LoadLogoPortion(int portion) {
+    switch (portion) {
+    case 1:
+        M_LoadImageAllFromMotFile("play.mot", 0, imgNum);
+        M_LoadImageAllFromMotFile("play.mot", 1, imgNumIcon);
+        M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
+        M_LoadImageAllFromMotFile("menu.mot", 0, imgMenu);
+        M_LoadImageAllFromMotFile("menu.mot", 1, imgMenuIcon);
+        break;
+    case 2:
+        M_LoadImageAllFromMotFile("menu.mot", 2, imgMenuIcon2);
+        M_LoadImageAllFromMotFile("iconui.mot", 0, imgEnemyIcon);
+        M_LoadImageAllFromMotFile("iconui.mot", 1, imgItemIcon);
+        M_LoadImageAllFromMotFile("title.mot", 0, imgTitle);
+        break;
+    case 3:
+        M_LoadImageAllFromMotFile("clear.mot", 0, imgClear);
+        M_LoadImageAllFromMotFile("tutorial.mot", 0, imgTuto);
+        M_LoadImageAllFromMotFile("worldmap_00.mot", 0, imgWorld);
+        M_LoadImageAllFromMotFile("gameover.mot", 0, imgOver);
+        break;
+    default:
+        break;
+    }
+}
+
 void NextLogoPortion() {
     g_logoState++;
     g_logoStep = 0;
@@ -46,7 +73,8 @@ void DrawLogo_Vantrel() {
 void Gp_Logo() {
     if (g.stateStep == 0) {
         GameStart();
-        M_LoadImageAllFromMotFile("logo.mot", 0, imgLogo);
+        M_LoadImageTableFromMotFile("logo.mot", 0, imgLogo, 32);
+        M_LoadImageAllFromMotFile("event.mot", 0, imgEvent);
         g_logoState = 0;
         g_logoStep = 0;
         g.stateStep = 1;
@@ -66,12 +94,12 @@ void Gp_Logo() {
         case 1:
         case 2:
         case 3:
-            // The sheets of these portions are loaded by the modules that own them
-            // as they arrive; the portions keep their timing.
-            if (g_logoStep == 0)
+            if (g_logoStep == 0) {
+                LoadLogoPortion(g_logoState);
                 g_logoStep = 1;
-            else if (LogoTimer() != 0)
+            } else if (LogoTimer() != 0) {
                 NextLogoPortion();
+            }
             break;
         case 4:
             g_logoState = 5;
@@ -147,7 +175,10 @@ void Gp_IntroEvent() {
 void Gp_IntroEvent_KeyPress() {}
 
 // ==================================================================== options panel
-void InitOption() { memset(&gsOp, 0, sizeof gsOp); }
+void InitOption() {
+    memset(&gsOp, 0, sizeof gsOp);
+    M_LoadImageAllFromMotFile("menu.mot", 3, imgOpUI);
+}
 int IsOption() { return gsOp.option; }
 void SwitchOption() { gsOp.option = !gsOp.option; }
 void KeyOption() {}

@@ -42,6 +42,22 @@ struct MotFile {
 // ------------------------------------------------------------------ image tables
 extern _IMAGE imgLogo[32];       // "logo.mot" group 0
 extern _IMAGE imgRect[4];        // "logo.mot" group 1: entry 0 is a white 100 x 100
+extern _IMAGE imgEvent[256];     // "event.mot" group 0
+extern _IMAGE imgNum[256];       // "play.mot" group 0: the digit fonts
+extern _IMAGE imgNumIcon[256];   // "play.mot" group 1: signs beside numbers
+extern _IMAGE imgPlay[256];      // "play.mot" group 2: the battle sheet
+extern _IMAGE imgMenu[256];      // "menu.mot" group 0
+extern _IMAGE imgMenuIcon[256];  // "menu.mot" group 1
+extern _IMAGE imgMenuIcon2[256]; // "menu.mot" group 2
+extern _IMAGE imgOpUI[256];      // "menu.mot" group 3: the options panel
+extern _IMAGE imgEnemyIcon[256]; // "iconui.mot" group 0
+extern _IMAGE imgItemIcon[256];  // "iconui.mot" group 1
+extern _IMAGE imgTitle[256];     // "title.mot" group 0
+extern _IMAGE imgClear[256];     // "clear.mot" group 0
+extern _IMAGE imgTuto[256];      // "tutorial.mot" group 0
+extern _IMAGE imgWorld[256];     // "worldmap_00.mot" group 0
+extern _IMAGE imgOver[256];      // "gameover.mot" group 0
+extern _IMAGE imgEnding[32];     // "ending.mot" group 0
 
 // ------------------------------------------------------------------ loading images
 // A table holds IMAGE_TABLE_LEN records unless a length is given; shorter tables

@@ -1,0 +1,60 @@
+// main.cpp - halvoran_gen <outdir> [--data DIR] [--manifest FILE]
+//
+// Writes every package file into <outdir> (created when missing) from the design
+// data in DIR (the source tree's content/data by default); --manifest also writes
+// the content manifest. Returns 0 on success, 1 on any error.
+#include <stdio.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "gen/gen.h"
+#include "writer/mixwriter.h"
+
+#ifndef HALVORAN_CONTENT_DATA
+#define HALVORAN_CONTENT_DATA "content/data"
+#endif
+
+static int Usage() {
+    fprintf(stderr, "usage: halvoran_gen <outdir> [--data DIR] [--manifest FILE]\n");
+    return 1;
+}
+
+int main(int argc, char** argv) {
+    std::string outDir, dataDir = HALVORAN_CONTENT_DATA, manifest;
+    for (int i = 1; i < argc; i++) {
+        if (!strcmp(argv[i], "--data") && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (!strcmp(argv[i], "--manifest") && i + 1 < argc) {
+            manifest = argv[++i];
+        } else if (argv[i][0] == '-' || !outDir.empty()) {
+            return Usage();
+        } else {
+            outDir = argv[i];
+        }
+    }
+    if (outDir.empty() && manifest.empty()) return Usage();
+
+    std::vector<SheetDef> sheets;
+    if (!LoadManifest(dataDir, &sheets)) return 1;
+
+    if (!outDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
+        if (ec) {
+            fprintf(stderr, "halvoran_gen: cannot create %s: %s\n", outDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+        for (SheetDef& s : sheets)
+            if (!BuildSheet(&s, outDir)) return 1;
+    }
+    if (!manifest.empty()) {
+        std::string md = ManifestMarkdown(sheets);
+        if (!WriteBytesFile(manifest, Bytes(md.begin(), md.end()))) {
+            fprintf(stderr, "halvoran_gen: cannot write %s\n", manifest.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

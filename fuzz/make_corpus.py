@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+
+The seeds are small well-formed containers, so the fuzzers start from inputs that
+reach the entry, group and image-description code instead of failing the header.
+"""
+import os
+import struct
+import sys
+
+
+def mix(entries):
+    table, data = b"", b""
+    for e in entries:
+        table += struct.pack("<Ii", len(data), len(e))
+        data += e
+    return struct.pack("<h", len(entries)) + table + data
+
+
+def short_image(form, w, h, px, py):
+    return bytes([0, 0, form & 0xFF, w, h, px & 0xFF, py & 0xFF])
+
+
+def long_image(x, y, w, h, px, py):
+    return bytes([0, 0, 10]) + struct.pack("<HH", x, y) + bytes([w, h, px & 0xFF, py & 0xFF])
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+    strip = [long_image(10 * i + 1, 2, 8, 8, 4, 4) for i in range(10)]
+    group_a = mix([long_image(0x1234, 3, 40, 40, 10, 20), short_image(0, 16, 16, -8, 8)])
+    directory = mix([group_a, mix(strip)])
+    seeds = {
+        "fuzz_mixfile": {
+            "one_entry": mix([b"\x01\x02\x03\x04"]),
+            "nested": mix([b"", mix([b"ab", b"cde"]), b"\xff"]),
+            "table_only": struct.pack("<hIiIi", 2, 0, 0, 0, 1),
+            "overlapping": struct.pack("<hIiIi", 2, 0, 4, 2, 2) + b"wxyz",
+            "motfile": mix([b"\x00" * 8, b"\x01" * 4, directory, b"info", b"\x02" * 168]),
+        },
+        "fuzz_motfile": {
+            "directory": directory,
+            "strip": mix([mix(strip)]),
+            "motfile": mix([b"\x00" * 8, b"\x01" * 4, directory, b"info", b"\x02" * 168]),
+            "short_forms": mix([mix([short_image(f, 8, 8, 0, 0) for f in (-1, 0, 9)])]),
+        },
+    }
+    for target, files in seeds.items():
+        out = os.path.join(root, target)
+        os.makedirs(out, exist_ok=True)
+        for name, data in files.items():
+            with open(os.path.join(out, name), "wb") as f:
+                f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

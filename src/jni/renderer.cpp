@@ -1,0 +1,175 @@
+// renderer.cpp - the engine glue of the Java shell's renderer.
+#include "jni/renderer.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <thread>
+
+#include "engine/engine.h"
+#include "host/bridge.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+#include "jni/halvoran.h"
+#include "resources/memfile.h"
+#include "resources/strings.h"
+
+namespace {
+AppDelegate app;
+int started;                     // the first nativeInit ran
+char resourceRoot[ENG_PATH_MAX];  // as the shell gave them; "" keeps the engine's default
+char writableDir[ENG_PATH_MAX];
+const char* lastEvent = "";
+
+void ApplyDirs() {
+    if (resourceRoot[0]) EngSetResourceRoot(resourceRoot);
+    if (writableDir[0]) EngSetWritablePath(writableDir);
+}
+
+// ---- A path from Java; refused (0, dst unchanged) when it does not fit whole.
+int CopyPath(JNIEnv* env, jstring s, char* dst, int cap) {
+    if (!s) return 1;
+    const char* utf = env->GetStringUTFChars(s, nullptr);
+    if (!utf) {
+        env->ExceptionClear();  // out of memory
+        return 0;
+    }
+    int fits = (int)strlen(utf) < cap;
+    if (fits) snprintf(dst, cap, "%s", utf);
+    env->ReleaseStringUTFChars(s, utf);
+    return fits;
+}
+
+// ---- Touches arrive in device pixels; the host layer takes design points.
+jint PostTouch(int type, jint id, jfloat x, jfloat y) {
+    if (!started) return 0;
+    float scale = EngGetViewScale(), offX = 0, offY = 0;
+    EngGetViewOffset(&offX, &offY);
+    if (scale <= 0) scale = 1;
+    EngInputEvent ev = {};
+    ev.type = type;
+    ev.count = 1;
+    ev.touches[0] = EngTouch{(int)id, (x - offX) / scale, (y - offY) / scale};
+    EngPostInput(&ev);
+    return 1;
+}
+
+jstring NewJavaString(JNIEnv* env, const char* text) {
+    char buf[GIFT_MESSAGE_LEN];
+    CopyJavaText(buf, sizeof buf, text);
+    return env->NewStringUTF(buf);
+}
+
+// ---- One call of every shell service, as the game makes them.
+void ProbeServices(jlong* out) {
+    out[0] = GetLanguageCode();
+    out[1] = GetCurrentTime1970();
+    ShowExitWindow(0);
+    ShowRate(0);
+    CBST_Load(0);
+    CBST_Show(0);
+    CBST_Hide(0);
+    out[2] = CBST_GetState(0);
+    M_News_Show();
+    M_News_Hide();
+    M_AD_Show();
+    M_AD_Hide();
+    M_Rank_Show();
+    M_Rank_Hide();
+    M_Gift_RequestGift();
+    M_Gift_SendLog(7);
+    AMC_doPlayLog_NonStatic(0, 1, 2, 3, 4, 5, "Clear",
+                            "[3]\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80\xF0\x9F\x98\x80");
+}
+}  // namespace
+
+// ==================================================================== renderer
+HALVORAN_RENDERER_JNI(jint, nativeSetDirs)(JNIEnv* env, jclass, jstring root, jstring writable) {
+    int ok = CopyPath(env, root, resourceRoot, sizeof resourceRoot);
+    ok &= CopyPath(env, writable, writableDir, sizeof writableDir);
+    if (started) ApplyDirs();
+    return ok;
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
+    if (started) {
+        EngReloadAllTextures();
+        lastEvent = "event_come_to_foreground";
+        return 1;
+    }
+    if (!EngInit(EngHeadlessBackend(), width, height, 0)) return 0;
+    ApplyDirs();
+    started = 1;
+    return EngRunApplication(&app);
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeRender)(JNIEnv*, jclass) { return started ? EngRunFrame() : 0; }
+
+HALVORAN_RENDERER_JNI(jint, nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    return PostTouch(ENG_IN_TOUCH_BEGAN, id, x, y);
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeTouchesMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    return PostTouch(ENG_IN_TOUCH_MOVED, id, x, y);
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    return PostTouch(ENG_IN_TOUCH_ENDED, id, x, y);
+}
+
+// ==================================================================== test queries
+HALVORAN_RENDERER_JNI(jint, nativeGetGameState)(JNIEnv*, jclass) { return GetGameState(); }
+
+HALVORAN_RENDERER_JNI(jstring, nativeGetLocalStringFile)(JNIEnv* env, jclass) {
+    return NewJavaString(env, GetLocalStringFile());
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeIsPaused)(JNIEnv*, jclass) { return EngIsPaused(); }
+HALVORAN_RENDERER_JNI(jint, nativeIsMusicPaused)(JNIEnv*, jclass) { return mg.musicPaused; }
+HALVORAN_RENDERER_JNI(jint, nativeIsSoundMute)(JNIEnv*, jclass) { return mg.soundMute; }
+HALVORAN_RENDERER_JNI(jint, nativeGetFrameCounter)(JNIEnv*, jclass) { return swFrame; }
+HALVORAN_RENDERER_JNI(jint, nativeGiftCount)(JNIEnv*, jclass) { return M_Gift_Count(); }
+
+HALVORAN_RENDERER_JNI(jstring, nativeGiftTitle)(JNIEnv* env, jclass, jint index) {
+    if (index < 0 || index >= GIFT_COUNT || g_Gift[index].id == 0) return nullptr;
+    return NewJavaString(env, g_Gift[index].title);
+}
+
+HALVORAN_RENDERER_JNI(jstring, nativeGiftMessage)(JNIEnv* env, jclass, jint index) {
+    if (index < 0 || index >= GIFT_COUNT || g_Gift[index].id == 0) return nullptr;
+    return NewJavaString(env, g_Gift[index].message);
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeTextureReloads)(JNIEnv*, jclass) {
+    return EngTextureReloadCount();
+}
+
+HALVORAN_RENDERER_JNI(jstring, nativeGetLastEvent)(JNIEnv* env, jclass) {
+    return env->NewStringUTF(lastEvent);
+}
+
+HALVORAN_RENDERER_JNI(jint, nativeMemHandlesInUse)(JNIEnv*, jclass) {
+    int n = 0;
+    for (const WmemEntry& e : wmem) n += e.block != nullptr;
+    return n;
+}
+
+// ---- nativeProbeServices: on a new thread the calls must attach it themselves.
+HALVORAN_RENDERER_JNI(jlongArray, nativeProbeServices)(JNIEnv* env, jclass,
+                                                      jboolean onNewThread) {
+    jlong out[3] = {0, 0, 0};
+    if (onNewThread) {
+        // A thread of our own detaches itself before it ends; threads we did not
+        // make are detached by the key destructor when they end.
+        jlong* dst = out;
+        std::thread t([dst] {
+            ProbeServices(dst);
+            DetachJavaThread();
+        });
+        t.join();
+    } else {
+        ProbeServices(out);
+    }
+    jlongArray arr = env->NewLongArray(3);
+    if (arr) env->SetLongArrayRegion(arr, 0, 3, out);
+    return arr;
+}
