@@ -1,0 +1,269 @@
+// main.cpp - the desktop shell `halvoran`: what the phone's Java shell does, on a
+// desktop. It starts the engine with a window (or headless), runs the game's
+// application delegate, forwards the window's life-cycle events to the game, and
+// offers the shell's debugging switches: a state trace, input recording and replay,
+// and a screenshot of a given frame. Nothing but the command line decides what it
+// does; the environment only tells where home and the display are.
+#include <SDL.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include "app/replay.h"
+#include "app/shell.h"
+#include "engine/backend.h"
+#include "engine/engine.h"
+#include "engine/sdl/backend_sdl.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: halvoran [options]\n"
+    "  --lang en|ko|ja      language of the game's texts (default en)\n"
+    "  --frames N           stop after N frames\n"
+    "  --headless           no window: the in-memory backend on the exact frame clock\n"
+    "                       (needs --frames or --replay)\n"
+    "  --trace              print every game-state change with its frame number\n"
+    "  --record FILE        write every input event to FILE\n"
+    "  --replay FILE        run a recording again exactly as it ran, without a window\n"
+    "                       (with --screenshot drawn, to photograph its last frame)\n"
+    "  --screenshot FILE    after the run (e.g. --frames N), write the last frame as PNG;\n"
+    "                       frames run on the exact clock, and without a display offscreen\n"
+    "  --data-dir DIR       where saves and logs go (default $XDG_DATA_HOME/halvoran\n"
+    "                       or ~/.local/share/halvoran)\n"
+    "  --resources DIR      the directory that holds resources-small/\n"
+    "  --help               this text\n"
+    "controls: left mouse button = finger, wheel = pinch zoom, Esc or Backspace = back,\n"
+    "          F11 = full screen\n";
+
+struct AppOptions {
+    int languageCode;
+    int headless;
+    long frames;
+    int trace;
+    const char* record;
+    const char* replay;
+    const char* screenshot;
+    const char* dataDir;
+    const char* resources;
+};
+
+struct AppRun {
+    const EngBackend* base;      // the backend the shell's table wraps
+    EngBackend table;            // the base with the shell's per-frame hooks
+    double lastNow;              // the clock value handed out last
+    double replayNow;            // the clock value of the frame being replayed
+    int traceState, traceStep;
+};
+
+AppOptions opt;
+AppRun run;
+AppDelegate appDelegate;
+
+int ParseCount(const char* s, long* out) {
+    char* end = nullptr;
+    long v = s ? strtol(s, &end, 10) : 0;
+    if (!s || end == s || *end || v <= 0) return 0;
+    *out = v;
+    return 1;
+}
+
+// Returns 0 when the command line is to be refused (the reason is printed).
+int ParseOptions(int argc, char** argv, int* help) {
+    opt = AppOptions{};
+    opt.languageCode = 1;
+    for (int i = 1; i < argc; i++) {
+        const char* a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        int takes = 1;
+        if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
+            *help = 1;
+            takes = 0;
+        } else if (strcmp(a, "--headless") == 0) {
+            opt.headless = 1;
+            takes = 0;
+        } else if (strcmp(a, "--trace") == 0) {
+            opt.trace = 1;
+            takes = 0;
+        } else if (strcmp(a, "--lang") == 0) {
+            if (!v) break;
+            if (strcmp(v, "en") == 0) opt.languageCode = 1;
+            else if (strcmp(v, "ko") == 0) opt.languageCode = 0;
+            else if (strcmp(v, "ja") == 0) opt.languageCode = 2;
+            else {
+                fprintf(stderr, "halvoran: --lang takes en, ko or ja\n");
+                return 0;
+            }
+        } else if (strcmp(a, "--frames") == 0) {
+            if (!ParseCount(v, &opt.frames)) {
+                fprintf(stderr, "halvoran: --frames takes a positive number\n");
+                return 0;
+            }
+        } else if (strcmp(a, "--record") == 0) {
+            opt.record = v;
+        } else if (strcmp(a, "--replay") == 0) {
+            opt.replay = v;
+        } else if (strcmp(a, "--screenshot") == 0) {
+            opt.screenshot = v;
+        } else if (strcmp(a, "--data-dir") == 0) {
+            opt.dataDir = v;
+        } else if (strcmp(a, "--resources") == 0) {
+            opt.resources = v;
+        } else {
+            fprintf(stderr, "halvoran: unknown option %s (see --help)\n", a);
+            return 0;
+        }
+        if (takes && !v) {
+            fprintf(stderr, "halvoran: %s needs a value\n", a);
+            return 0;
+        }
+        i += takes;
+    }
+    if (opt.headless && opt.screenshot) {
+        fprintf(stderr, "halvoran: --screenshot draws with the window backend; drop --headless\n");
+        return 0;
+    }
+    if (opt.headless && !opt.frames && !opt.replay) {
+        fprintf(stderr, "halvoran: --headless needs --frames N (or --replay FILE)\n");
+        return 0;
+    }
+    return 1;
+}
+
+// ==================================================================== backend hooks
+double AppNow() {
+    run.lastNow = IsReplaying() ? run.replayNow : run.base->now();
+    return run.lastNow;
+}
+
+// A replay feeds the recorded events and clock instead of the window's.
+void AppPoll() {
+    if (IsReplaying()) {
+        long f = EngGetFrameCount();
+        ReplayPostInput(f);
+        run.replayNow = ReplayClock(f + 1);
+        // A replay drawn in a window draws at that window's size, not the recorded
+        // one; the game's logic never sees the frame size after its start.
+        int w = 0, h = 0;
+        float fw = 0, fh = 0;
+        EngGetFrameSize(&fw, &fh);
+        if (EngSdlRenderer() && SDL_GetRendererOutputSize(EngSdlRenderer(), &w, &h) == 0 && w > 0 && h > 0 &&
+            ((float)w != fw || (float)h != fh))
+            EngSetFrameSize((float)w, (float)h);
+        return;
+    }
+    if (run.base->pollEvents) run.base->pollEvents();
+}
+
+// ---- After every frame (the engine presents once per frame): the clock value the
+// frame ran on goes into the recording, state changes into the trace.
+void AppPresent(const EngRecord* recs, int count, EngColor clear) {
+    if (run.base->present) run.base->present(recs, count, clear);
+    long frame = EngGetFrameCount();
+    if (run.table.realTime) RecordClock(frame, run.lastNow);
+    if (opt.trace && (g.gameState != run.traceState || g.stateStep != run.traceStep)) {
+        run.traceState = g.gameState;
+        run.traceStep = g.stateStep;
+        fprintf(stderr, "frame %ld: state %d step %d\n", frame, g.gameState, g.stateStep);
+    }
+    AppAfterFrame();
+}
+
+void MakeBackendTable() {
+    run.base = opt.headless || (opt.replay && !opt.screenshot) ? EngHeadlessBackend() : EngSdlBackend();
+    run.table = *run.base;
+    run.table.pollEvents = AppPoll;
+    run.table.present = AppPresent;
+    if (opt.replay) {
+        run.table.realTime = ReplayHasClock();
+        run.table.now = ReplayHasClock() ? AppNow : nullptr;
+        run.table.sleepUntil = nullptr;
+        run.replayNow = ReplayClock(0);
+    } else if (opt.screenshot) {
+        // A picture of frame N is the same every time: the exact frame clock, no waiting.
+        run.table.realTime = 0;
+        run.table.now = nullptr;
+        run.table.sleepUntil = nullptr;
+    } else if (run.base->realTime && run.base->now) {
+        run.table.now = AppNow;
+    }
+}
+
+int IsDir(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int help = 0;
+    if (!ParseOptions(argc, argv, &help)) return 2;
+    if (help) {
+        fputs(kUsage, stdout);
+        return 0;
+    }
+    if (opt.replay && !LoadReplay(opt.replay)) return 2;
+    if (opt.record && !OpenRecord(opt.record)) {
+        fprintf(stderr, "halvoran: cannot write the recording %s\n", opt.record);
+        return 2;
+    }
+    if (opt.resources && !IsDir(opt.resources)) {
+        fprintf(stderr, "halvoran: --resources %s is not a directory\n", opt.resources);
+        return 2;
+    }
+    MakeBackendTable();
+    const char* display = getenv("DISPLAY");
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    int noDisplay = (!display || !display[0]) && (!wayland || !wayland[0]);
+    if (run.base != EngHeadlessBackend() && opt.screenshot && noDisplay)
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    if (!EngInit(&run.table, 960, 640, ENG_FLAG_RESIZABLE)) {
+        if (noDisplay)
+            fprintf(stderr, "halvoran: no display; try --headless --frames N or --screenshot FILE\n");
+        else
+            fprintf(stderr, "halvoran: the window could not be opened\n");
+        CloseRecord(0);
+        return 1;
+    }
+    if (run.table.realTime) RecordClock(0, run.lastNow);
+    if (opt.dataDir) EngSetWritablePath(opt.dataDir);
+    if (opt.resources) EngSetResourceRoot(opt.resources);
+    InstallShellServices(opt.languageCode);
+    EngSetInputHandler(AppInputHandler);
+    if (opt.record) EngSetInputHook(RecordInput);
+
+    EngRunApplication(&appDelegate);
+    run.traceState = g.gameState;
+    run.traceStep = g.stateStep;
+    if (opt.trace) {
+        if (run.base == EngSdlBackend())
+            fprintf(stderr, "backend sdl: renderer %s, audio %s\n", EngSdlRendererName(),
+                    EngSdlAudioOpen() ? "on" : "silent");
+        else
+            fprintf(stderr, "backend %s\n", run.base->name);
+        fprintf(stderr, "frame 0: state %d step %d\n", g.gameState, g.stateStep);
+    }
+
+    long limit = opt.frames;
+    if (opt.replay && (!limit || limit > ReplayFrames())) limit = ReplayFrames();
+    if (!opt.replay || limit > 0) EngMainLoop(limit);  // 0: until the game quits
+    // What arrived after the recording's last frame (the window closing) comes too.
+    if (opt.replay && limit == ReplayFrames() && !EngQuitRequested()) ReplayPostInput(EngGetFrameCount());
+
+    int status = 0;
+    if (opt.screenshot && !EngSaveScreenshot(opt.screenshot)) {
+        fprintf(stderr, "halvoran: the screenshot %s could not be written\n", opt.screenshot);
+        status = 1;
+    }
+    AppExitGame();
+    CloseRecord(EngGetFrameCount());
+    EngShutdown();
+    FreeReplay();
+    return status;
+}

@@ -1,0 +1,170 @@
+// sdl_shell_test.cpp - the desktop shell `halvoran` as a program: recordings replay
+// bit for bit, damaged recordings are refused, screenshots are written without a
+// display. Skipped when the shell has not been built beside the tests.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "support/test_support.h"
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char self[4096];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        std::string dir(self);
+        dir = dir.substr(0, dir.rfind('/'));             // build/tests
+        shell = dir.substr(0, dir.rfind('/')) + "/halvoran";  // build/halvoran
+        if (access(shell.c_str(), X_OK) != 0) GTEST_SKIP() << "no shell at " << shell;
+        char tmpl[] = "/tmp/halvoran-shell-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        tmp = tmpl;
+    }
+
+    void TearDown() override {
+        if (tmp.empty()) return;
+        std::string cmd = "rm -rf '" + tmp + "'";
+        if (system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << tmp;
+    }
+
+    // Runs the shell with its own data directory; stderr goes to `log`. Returns the
+    // exit status.
+    int Run(const std::string& args, const std::string& log = "run.log") {
+        std::string cmd = "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " >/dev/null 2>'" +
+                          tmp + "/" + log + "'";
+        int st = system(cmd.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+
+    std::string Path(const std::string& name) { return tmp + "/" + name; }
+
+    std::string Read(const std::string& name) {
+        std::vector<unsigned char> b = ReadFileBytes(Path(name));
+        return std::string(b.begin(), b.end());
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(WriteFileBytes(Path(name), text.data(), text.size()));
+    }
+
+    std::string shell, tmp;
+};
+
+// A touch, a pinch and a window close, on an uneven real-time clock: the replay
+// re-records the very same file, and two replays trace the same states.
+TEST_F(ShellTest, ReplayRecordsTheSameRunAgain) {
+    std::string rec = "halvoran-input 1\nc 0 0x0p+0\n";
+    double t = 0;
+    for (int f = 1; f <= 40; f++) {
+        t += (f % 3 ? 0x1.b4e81b4e81b4fp-5 : 0x1.2p-4);  // frames of 53 and 70 ms
+        char line[64];
+        snprintf(line, sizeof line, "c %d %a\n", f, t);
+        rec += line;
+        if (f == 12) rec += "e 12 1 1 0 0x1.9p+5 0x1.4p+5\ne 12 3 1 0 0x1.9p+5 0x1.4p+5\n";
+        if (f == 20) rec += "e 20 1 2 1 0x1p+4 0x1p+4 2 0x1.2p+7 0x1p+4\ne 20 2 2 1 0x1p+4 0x1p+4 2 0x1.38p+7 0x1p+4\n";
+        if (f == 30) rec += "e 30 13 0\n";
+    }
+    rec += "end 30\n";
+    // The clock lines after the quit are never used: the run ends at frame 30.
+    std::string want = rec.substr(0, rec.find("c 31 ")) + "end 30\n";
+    Write("in.txt", rec);
+
+    ASSERT_EQ(0, Run("--replay '" + Path("in.txt") + "' --record '" + Path("out.txt") + "' --trace", "a.log"));
+    EXPECT_EQ(want, Read("out.txt"));
+    ASSERT_EQ(0, Run("--replay '" + Path("out.txt") + "' --trace", "b.log"));
+    EXPECT_EQ(Read("a.log"), Read("b.log"));
+    EXPECT_NE(std::string::npos, Read("a.log").find("frame 0: state 0 step 0"));
+}
+
+TEST_F(ShellTest, DamagedRecordingsAreRefused) {
+    const char* bad[] = {
+        "not-a-recording 1\n",
+        "halvoran-input 1\ne 5 77 0\n",                       // unknown event
+        "halvoran-input 1\ne 5 1 1 0 0x1p+3\n",                // a coordinate missing
+        "halvoran-input 1\ne 5 1 1 0 nan 0x1p+3\n",            // not a number
+        "halvoran-input 1\ne 5 1 6 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n",  // six touches
+        "halvoran-input 1\ne 5 10 0\ne 4 10 0\n",              // frames going back
+        "halvoran-input 1\nc 0 0x0p+0\nc 2 0x1p-4\n",          // a clock value skipped
+        "halvoran-input 1\nc 2147483647 0x0p+0\n",
+        "halvoran-input 1\ne 5 10 0 trailing\n",
+        "halvoran-input 1\nend 10\ne 12 10 0\n",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        Write("bad.txt", text);
+        EXPECT_EQ(2, Run("--replay '" + Path("bad.txt") + "'"));
+        EXPECT_NE(std::string::npos, Read("run.log").find("damaged")) << Read("run.log");
+    }
+    std::string huge = "halvoran-input 1\ne 5 10 0" + std::string(600, ' ') + "\n";
+    Write("bad.txt", huge);
+    EXPECT_EQ(2, Run("--replay '" + Path("bad.txt") + "'"));
+}
+
+TEST_F(ShellTest, CommandLine) {
+    EXPECT_EQ(0, Run("--help"));
+    EXPECT_EQ(2, Run("--headless"));  // would never end
+    EXPECT_EQ(2, Run("--frames 0"));
+    EXPECT_EQ(2, Run("--lang fr --headless --frames 1"));
+    EXPECT_EQ(2, Run("--headless --frames 3 --screenshot x.png"));
+    EXPECT_EQ(2, Run("--bogus"));
+    EXPECT_EQ(0, Run("--headless --frames 3 --lang ja"));
+    ASSERT_EQ(0, Run("--headless --frames 200 --trace", "trace.log"));
+    EXPECT_NE(std::string::npos, Read("trace.log").find("frame 0: state 0 step 0"));
+    EXPECT_NE(std::string::npos, Read("trace.log").find(": state 2 step 0")) << "the title follows";
+}
+
+// Without a display the window is drawn offscreen; the picture has the window's size.
+TEST_F(ShellTest, ScreenshotWithoutDisplay) {
+    ASSERT_EQ(0, Run("--frames 5 --screenshot '" + Path("shot.png") + "'"));
+    std::string png = Read("shot.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(0, memcmp(png.data(), "\x89PNG", 4));
+    const unsigned char* p = (const unsigned char*)png.data();
+    EXPECT_EQ(960u, (unsigned)(p[16] << 24 | p[17] << 16 | p[18] << 8 | p[19]));
+    EXPECT_EQ(640u, (unsigned)(p[20] << 24 | p[21] << 16 | p[22] << 8 | p[23]));
+}
+
+// The logo state draws the generated logo on white: white corners, the logo's red
+// and bronze in the middle.
+TEST_F(ShellTest, TheLogoShowsOnWhite) {
+    ASSERT_EQ(0, Run("--frames 20 --screenshot '" + Path("logo.png") + "'"));
+    SDL_Surface* raw = IMG_Load(Path("logo.png").c_str());
+    ASSERT_NE(nullptr, raw) << IMG_GetError();
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(nullptr, img);
+    auto at = [img](int x, int y) {
+        const uint8_t* px = (const uint8_t*)img->pixels + y * img->pitch + x * 4;
+        return SDL_Color{px[0], px[1], px[2], px[3]};
+    };
+    for (auto corner : {std::make_pair(5, 5), std::make_pair(954, 5), std::make_pair(5, 634),
+                        std::make_pair(954, 634)}) {
+        SDL_Color c = at(corner.first, corner.second);
+        EXPECT_GE(c.r + c.g + c.b, 3 * 250) << corner.first << "," << corner.second;
+    }
+    int coloured = 0, reddish = 0;
+    for (int y = 160; y < 480; y += 4)
+        for (int x = 220; x < 740; x += 4) {
+            SDL_Color c = at(x, y);
+            if (c.r + c.g + c.b < 3 * 230) coloured++;
+            if (c.r > 150 && c.g < 90 && c.b < 90) reddish++;
+        }
+    SDL_FreeSurface(img);
+    EXPECT_GT(coloured, 2000) << "the logo covers much of the centre";
+    EXPECT_GT(reddish, 300) << "the shield and banner are red";
+}
+
+}  // namespace
