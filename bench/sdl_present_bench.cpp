@@ -15,6 +15,9 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/sdl/backend_sdl.h"
+#include "graphics/draw.h"
+#include "host/host.h"
+#include "resources/motfile.h"
 
 namespace {
 
@@ -84,6 +87,32 @@ struct BenchLayer : EngLayer {
 
 BenchLayer layer;
 
+// The same sprites through the game's drawing layer: one M_CopyImageEx each, with
+// the picture records and drawing state of the game.
+struct CopyImageLayer : EngLayer {
+    int rotate = 0;
+    _IMAGE cells[kCells];
+    void draw() override {
+        removeAllChildren();
+        for (const BenchSprite& b : sprites) {
+            SetAlpha(255 - b.opacity);
+            M_CopyImageEx(b.x, mg.screenH - b.y, cells[b.cell], 0, rotate ? -b.rotation : 0, 1, 1);
+        }
+        SetAlpha(0);
+    }
+};
+
+CopyImageLayer copyLayer;
+
+void BM_CopyImageExFrame(benchmark::State& state) {
+    copyLayer.rotate = (int)state.range(0);
+    EngRunLayer(&copyLayer);
+    for (auto _ : state) EngRunFrame();
+    EngRunLayer(nullptr);
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     layer.rotate = (int)state.range(0);
     EngRunLayer(&layer);
@@ -124,6 +153,7 @@ void BM_PlainRenderCopyEx(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
+BENCHMARK(BM_CopyImageExFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
 BENCHMARK(BM_PlainRenderCopyEx)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
 
 int SetUpEngine() {
@@ -142,6 +172,16 @@ int SetUpEngine() {
     if (!atlas) return 0;
     EngSetTextureParams(atlas, 1, 1);
     PlaceSprites();
+    // The drawing layer's state as the game sets it up, and one registered sheet.
+    static HostLayer host;
+    pDrawLayer = &host;
+    mg.alpha = 255;
+    mg.zoom = 1;
+    mg.screenH = 320;
+    g_Texture[1].used = 1;
+    g_Texture[1].engineTexture = atlas;
+    for (int c = 0; c < kCells; c++)
+        copyLayer.cells[c] = _IMAGE{c % 4 * kCellSize, c / 4 * kCellSize, kCellSize, kCellSize, 0.5f, 0.5f, 1};
     // The first frames compile the renderer's shaders; keep that out of the timings.
     EngRunLayer(&layer);
     for (int i = 0; i < 4; i++) {

@@ -25,11 +25,29 @@ def long_image(x, y, w, h, px, py):
     return bytes([0, 0, 10]) + struct.pack("<HH", x, y) + bytes([w, h, px & 0xFF, py & 0xFF])
 
 
+def table(records):
+    out, at = b"\x00", 1 + 2 * len(records)
+    for r in records:
+        out += struct.pack("<H", at)
+        at += len(r)
+    return out + b"".join(records)
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
     strip = [long_image(10 * i + 1, 2, 8, 8, 4, 4) for i in range(10)]
     group_a = mix([long_image(0x1234, 3, 40, 40, 10, 20), short_image(0, 16, 16, -8, 8)])
     directory = mix([group_a, mix(strip)])
+    frame0 = bytes([1, 0xF6, 0xD8, 20, 40, 0xFC, 8, 1, 0xE2, 0xEC, 10, 10, 0xFE, 4,
+                    2, 2, 0, 5, 0xF6, 0, 0, 3, 1, 0xFA, 3, 5, 0x12])
+    anim0 = bytes([3, 0, 0, 0, 0, 0, 0, 0, 0])
+    anim1 = bytes([2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0xFC, 0, 0x2B])
+    groups = mix([mix([long_image(10 * k, 0, 8, 8, 4, 4) for k in range(3)]) for g in range(13)])
+    grid = lambda w, h: struct.pack("<HH", w, h) + b"\x01" * (w * h)
+    zone = lambda t, x, y, w, h, p=b"": bytes([t, x, y, w, h, len(p)]) + p
+    zl = (bytes([4]) + zone(0, 0, 0, 0, 0, b"\x02") + zone(1, 0, 16, 60, 15) +
+          zone(3, 0, 0, 60, 1, b"\x05") + zone(2, 10, 20, 4, 4, b"\x3e\x01"))
+    g = grid(60, 45)
     seeds = {
         "fuzz_mixfile": {
             "one_entry": mix([b"\x01\x02\x03\x04"]),
@@ -43,6 +61,16 @@ def main():
             "strip": mix([mix(strip)]),
             "motfile": mix([b"\x00" * 8, b"\x01" * 4, directory, b"info", b"\x02" * 168]),
             "short_forms": mix([mix([short_image(f, 8, 8, 0, 0) for f in (-1, 0, 9)])]),
+        },
+        "fuzz_map": {
+            "split": struct.pack("<H", len(g)) + g + zl,
+            "split_small": struct.pack("<H", 8) + grid(2, 2) + bytes([1]) + zone(1, 0, 0, 2, 2),
+            "mapfile": mix([struct.pack("<HHHH", 0, 2, 0, 1), g, zl, grid(4, 4), zl]) + b"\x00\x01",
+        },
+        "fuzz_motion": {
+            "standard": mix([table([frame0]), table([anim0, anim1]), groups, b"info",
+                             b"\x01" * 272]),
+            "no_images": mix([table([frame0]), table([anim0, anim1])]),
         },
     }
     for target, files in seeds.items():

@@ -16,6 +16,8 @@
 #include "host/touch.h"
 #include "progression/progress.h"
 #include "resources/memfile.h"
+#include "world/camera.h"
+#include "world/map.h"
 
 namespace {
 AppDelegate testApp;
@@ -46,6 +48,9 @@ void HalvoranTest::SetUp() {
     InitSound();
     SetShellServices(nullptr);
     M_Gift_Clear();
+    InitMap();
+    InitCam();
+    swMapW = swMapH = 0;
 }
 
 void HalvoranTest::TearDown() {
