@@ -10,33 +10,11 @@
 #include "graphics/draw.h"
 #include "resources/memfile.h"
 #include "resources/motfile.h"
+#include "support/bytes.h"
 #include "support/test_support.h"
 #include "world/map.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
-
-void Put16(Bytes* b, int v) {
-    b->push_back((uint8_t)(v & 0xFF));
-    b->push_back((uint8_t)((v >> 8) & 0xFF));
-}
-
-void Put32(Bytes* b, uint32_t v) {
-    for (int i = 0; i < 4; i++) b->push_back((uint8_t)(v >> (8 * i)));
-}
-
-Bytes MixOf(const std::vector<Bytes>& entries) {
-    Bytes b, data;
-    Put16(&b, (int)entries.size());
-    for (const Bytes& e : entries) {
-        Put32(&b, (uint32_t)data.size());
-        Put32(&b, (uint32_t)e.size());
-        data.insert(data.end(), e.begin(), e.end());
-    }
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
-}
 
 // A tile grid of w x h cells; `cells` < 0 writes w * h tile bytes, else that many.
 Bytes Grid(int w, int h, int cells = -1) {

@@ -11,20 +11,10 @@
 
 #include "resources/memfile.h"
 #include "resources/mixfile.h"
+#include "support/bytes.h"
 #include "support/test_support.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
-
-void Put16(Bytes* b, int v) {
-    b->push_back((uint8_t)(v & 0xFF));
-    b->push_back((uint8_t)((v >> 8) & 0xFF));
-}
-
-void Put32(Bytes* b, uint32_t v) {
-    for (int i = 0; i < 4; i++) b->push_back((uint8_t)(v >> (8 * i)));
-}
 
 // A container with the given header count, entry table and data area, written as is.
 Bytes MixImage(int count, const std::vector<std::pair<uint32_t, int32_t>>& table,
@@ -37,17 +27,6 @@ Bytes MixImage(int count, const std::vector<std::pair<uint32_t, int32_t>>& table
     }
     b.insert(b.end(), data.begin(), data.end());
     return b;
-}
-
-// A well-formed container of the given entries laid end to end.
-Bytes MixOf(const std::vector<Bytes>& entries) {
-    std::vector<std::pair<uint32_t, int32_t>> table;
-    Bytes data;
-    for (const Bytes& e : entries) {
-        table.push_back({(uint32_t)data.size(), (int32_t)e.size()});
-        data.insert(data.end(), e.begin(), e.end());
-    }
-    return MixImage((int)entries.size(), table, data);
 }
 
 Bytes Entry(MixFile* mix, int index, int* size) {

@@ -12,32 +12,10 @@
 #include "graphics/draw.h"
 #include "host/host.h"
 #include "resources/motfile.h"
+#include "support/bytes.h"
 #include "support/test_support.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
-
-void Put16(Bytes* b, int v) {
-    b->push_back((uint8_t)(v & 0xFF));
-    b->push_back((uint8_t)((v >> 8) & 0xFF));
-}
-
-void Put32(Bytes* b, uint32_t v) {
-    for (int i = 0; i < 4; i++) b->push_back((uint8_t)(v >> (8 * i)));
-}
-
-Bytes MixOf(const std::vector<Bytes>& entries) {
-    Bytes b, data;
-    Put16(&b, (int)entries.size());
-    for (const Bytes& e : entries) {
-        Put32(&b, (uint32_t)data.size());
-        Put32(&b, (uint32_t)e.size());
-        data.insert(data.end(), e.begin(), e.end());
-    }
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
-}
 
 // Long-form image description; the picture's x tells images apart in the sprites.
 Bytes Image(int x) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bytes.h"
 #include "support/test_support.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -237,28 +238,6 @@ TEST_F(ObjectTest, SetObjOnMapWithADepthOffset) {
 }
 
 // ------------------------------------------------------------------ placing by the collision map
-void PutU16(std::vector<unsigned char>* b, int v) {
-    b->push_back((unsigned char)(v & 0xFF));
-    b->push_back((unsigned char)((v >> 8) & 0xFF));
-}
-
-void PutU32(std::vector<unsigned char>* b, uint32_t v) {
-    for (int i = 0; i < 4; i++) b->push_back((unsigned char)(v >> (8 * i)));
-}
-
-std::vector<unsigned char> Mix(const std::vector<std::vector<unsigned char>>& entries) {
-    std::vector<unsigned char> out;
-    PutU16(&out, (int)entries.size());
-    uint32_t offset = 0;
-    for (auto& e : entries) {
-        PutU32(&out, offset);
-        PutU32(&out, (uint32_t)e.size());
-        offset += (uint32_t)e.size();
-    }
-    for (auto& e : entries) out.insert(out.end(), e.begin(), e.end());
-    return out;
-}
-
 class ObjectMapTest : public HalvoranTest {
 protected:
     void SetUp() override {
@@ -266,19 +245,19 @@ protected:
         InitObjPtr();
         InitMap();
         // One group whose first map is 0; a 60 x 45 cell grid.
-        std::vector<unsigned char> index, grid, zones;
-        PutU16(&index, 0);
-        PutU16(&index, 1);
-        PutU16(&index, 0);
-        PutU16(&grid, 60);
-        PutU16(&grid, 45);
+        Bytes index, grid, zones;
+        Put16(&index, 0);
+        Put16(&index, 1);
+        Put16(&index, 0);
+        Put16(&grid, 60);
+        Put16(&grid, 45);
         grid.resize(4 + 60 * 45, 0);
         // Map settings (type 1); floor from cell row 16, depth rows 0..14, over x 0..59;
         // a floor at x 10..11 starting part-way into the band (depth rows 3..4).
         zones = {3, 0, 0, 0, 0, 0, 1, 1, 1, 0, 16, 60, 15, 1, 0, 1, 10, 20, 2, 2, 1, 3};
         std::string dir = writableDir + "maps";
         ASSERT_EQ(0, mkdir(dir.c_str(), 0755));
-        std::vector<unsigned char> file = Mix({index, grid, zones});
+        Bytes file = MixOf({index, grid, zones});
         ASSERT_TRUE(WriteFileBytes(dir + "/objmap.mix", file.data(), file.size()));
         EngSetResourceRoot(writableDir.c_str());
         EngSetSearchPath("maps");

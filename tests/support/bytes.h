@@ -1,0 +1,18 @@
+// bytes.h - byte builders for test fixtures: little-endian values and MixFile
+// containers written with the content generator's own writer, so that fixtures have
+// exactly the layout the game's files have.
+#ifndef HALVORAN_TESTS_BYTES_H
+#define HALVORAN_TESTS_BYTES_H
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "writer/mixwriter.h"
+
+void Put16(Bytes* b, int v);       // little-endian 16 bits
+void Put32(Bytes* b, uint32_t v);  // little-endian 32 bits
+// A MixFile of the entries; a count the writer refuses (0, over 255) is written raw.
+Bytes MixOf(const std::vector<Bytes>& entries);
+
+#endif
