@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     }
     if (outDir.empty() && manifest.empty()) return Usage();
 
-    std::vector<SheetDef> sheets;
-    if (!LoadManifest(dataDir, &sheets)) return 1;
+    ContentDef content;
+    if (!LoadManifest(dataDir, &content)) return 1;
 
     if (!outDir.empty()) {
         std::error_code ec;
@@ -46,11 +46,13 @@ int main(int argc, char** argv) {
             fprintf(stderr, "halvoran_gen: cannot create %s: %s\n", outDir.c_str(), ec.message().c_str());
             return 1;
         }
-        for (SheetDef& s : sheets)
+        for (SheetDef& s : content.sheets)
             if (!BuildSheet(&s, outDir)) return 1;
+        for (const MapFileDef& m : content.maps)
+            if (!BuildMapFile(m, outDir)) return 1;
     }
     if (!manifest.empty()) {
-        std::string md = ManifestMarkdown(sheets);
+        std::string md = ManifestMarkdown(content);
         if (!WriteBytesFile(manifest, Bytes(md.begin(), md.end()))) {
             fprintf(stderr, "halvoran_gen: cannot write %s\n", manifest.c_str());
             return 1;

@@ -9,6 +9,75 @@ void SetRgb(cairo_t* cr, uint32_t rgb, double alpha) {
                           (rgb & 0xFF) / 255.0, alpha);
 }
 
+static double Clamp01(double v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
+
+uint32_t MixRgb(uint32_t a, uint32_t b, double t) {
+    t = Clamp01(t);
+    uint32_t out = 0;
+    for (int sh = 0; sh <= 16; sh += 8) {
+        double ca = (a >> sh) & 0xFF, cb = (b >> sh) & 0xFF;
+        out |= (uint32_t)(ca + (cb - ca) * t + 0.5) << sh;
+    }
+    return out;
+}
+
+uint32_t ShadeRgb(uint32_t rgb, double f) {
+    uint32_t out = 0;
+    for (int sh = 0; sh <= 16; sh += 8) {
+        double c = ((rgb >> sh) & 0xFF) * f;
+        out |= (uint32_t)(c > 255 ? 255 : c < 0 ? 0 : c + 0.5) << sh;
+    }
+    return out;
+}
+
+void StrokeLine(cairo_t* cr, uint32_t rgb, double width, double alpha) {
+    cairo_save(cr);
+    SetRgb(cr, rgb, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void PaintGlow(cairo_t* cr, double x, double y, double r, uint32_t rgb, double alpha) {
+    if (r <= 0 || alpha <= 0) return;
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    double red = ((rgb >> 16) & 0xFF) / 255.0, cg = ((rgb >> 8) & 0xFF) / 255.0, cb = (rgb & 0xFF) / 255.0;
+    cairo_pattern_add_color_stop_rgba(g, 0, red, cg, cb, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, red, cg, cb, alpha * 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, red, cg, cb, 0);
+    cairo_save(cr);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(g);
+}
+
+void PathTwinkle(cairo_t* cr, double x, double y, double r, double waist) {
+    cairo_move_to(cr, x, y - r);
+    cairo_line_to(cr, x + waist, y - waist);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x + waist, y + waist);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x - waist, y + waist);
+    cairo_line_to(cr, x - r, y);
+    cairo_line_to(cr, x - waist, y - waist);
+    cairo_close_path(cr);
+}
+
+double Dice::Next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / 16777216.0;
+}
+
+double Dice::Range(double lo, double hi) {
+    return lo + (hi - lo) * Next();
+}
+
 void PathPolygon(cairo_t* cr, const double* xy, int points) {
     cairo_move_to(cr, xy[0], xy[1]);
     for (int i = 1; i < points; i++) cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);

@@ -21,10 +21,19 @@ enum : uint32_t {
     LEATHER = 0x6B3A22, LEATHER_SHADE = 0x4A2616,
     BONE = 0xE6DDC3, BONE_SHADE = 0xB3A787, ASH = 0x77726E, ASH_SHADE = 0x4E4A48,
     SICK_GREEN = 0x8DB43A, SICK_GREEN_SHADE = 0x587A22,
+    SKIN = 0xE9B48C, SKIN_SHADE = 0xB97B58,
+    GOLD_HI = 0xFFF1A8, GOLD = 0xF4C542, GOLD_SHADE = 0xB8862A,
+    ICE_HI = 0xEAFBFF, ICE = 0x9EDCF5, ICE_SHADE = 0x5AA2D0,
+    FIRE_HI = 0xFFF3B0, FIRE = 0xFFA43A, FIRE_SHADE = 0xD8482A,
+    POISON_HI = 0xD8F58A, POISON = 0x8DC23A, POISON_SHADE = 0x4F7A22,
+    CHARM = 0xFF6FA8, CHARM_SHADE = 0xC23A72,
+    VIOLET = 0xA36BE0, VIOLET_SHADE = 0x6A3AA8,
 };
 
 // ------------------------------------------------------------------ colour and paths
 void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
+uint32_t MixRgb(uint32_t a, uint32_t b, double t);  // t = 0 gives a, 1 gives b
+uint32_t ShadeRgb(uint32_t rgb, double f);          // each channel times f (clamped)
 void PathPolygon(cairo_t* cr, const double* xy, int points);  // a closed sub-path
 void PathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
@@ -42,6 +51,21 @@ void FillTwoTone(cairo_t* cr, uint32_t lit, uint32_t shade, double x0, double y0
 void PaintPart(cairo_t* cr, double ink, uint32_t lit, uint32_t shade, double x0, double y0,
                double x1, double y1);
 void PaintFlat(cairo_t* cr, double ink, uint32_t fill);  // outline and a single tone
+
+// Strokes the current path with a round pen `width` wide in `rgb`; keeps nothing.
+void StrokeLine(cairo_t* cr, uint32_t rgb, double width, double alpha = 1.0);
+// A soft round glow: `rgb` at `alpha` in the centre fading to nothing at radius r.
+void PaintGlow(cairo_t* cr, double x, double y, double r, uint32_t rgb, double alpha);
+// A 4-pointed twinkle star of radius r (the long points) at (x, y).
+void PathTwinkle(cairo_t* cr, double x, double y, double r, double waist);
+
+// ------------------------------------------------------------------ determinism
+// A small linear congruential source: the same seed gives the same picture.
+struct Dice {
+    uint32_t s;
+    double Next();                        // 0 <= v < 1
+    double Range(double lo, double hi);   // lo <= v < hi
+};
 
 // ------------------------------------------------------------------ block lettering
 // Bold, chamfered capitals for logos and titles (the game's own texts come from

@@ -1,69 +1,10 @@
-// sheetdata.cpp - reads the design data: the sheet manifest and picture lists.
-//
-// Both are line-based text: '#' starts a comment, fields are separated by blanks,
-// and a field in double quotes may hold blanks (the "what it shows" text).
-#include <stdio.h>
-#include <stdlib.h>
-
-#include <fstream>
+// sheetdata.cpp - reads the manifest of package files and the picture lists of
+// plain sheets.
 #include <set>
 #include <utility>
 
 #include "gen/gen.h"
-
-static std::vector<std::string> SplitFields(const std::string& line, int* ok) {
-    std::vector<std::string> out;
-    *ok = 1;
-    size_t i = 0, n = line.size();
-    while (i < n) {
-        char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            i++;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) {
-                *ok = 0;
-                return out;
-            }
-            out.push_back(line.substr(i, end + 1 - i));  // keeps the quotes: marks a text
-            i = end + 1;
-        } else {
-            size_t j = i;
-            while (j < n && line[j] != ' ' && line[j] != '\t' && line[j] != '\r' && line[j] != '#')
-                j++;
-            out.push_back(line.substr(i, j - i));
-            i = j;
-        }
-    }
-    return out;
-}
-
-static int IsText(const std::string& f) {
-    return f.size() >= 2 && f[0] == '"';
-}
-
-static std::string TextOf(const std::string& f) {
-    return f.substr(1, f.size() - 2);
-}
-
-// A whole decimal number, optionally signed.
-static int ParseInt(const std::string& s, int* v) {
-    if (s.empty() || s.size() > 9) return 0;
-    char* end = nullptr;
-    long n = strtol(s.c_str(), &end, 10);
-    if (*end != 0) return 0;
-    *v = (int)n;
-    return 1;
-}
-
-// "AxB" (a size) or "A,B" (a pivot); `sep` says which.
-static int ParsePair(const std::string& s, char sep, int* a, int* b) {
-    size_t p = s.find(sep);
-    if (p == std::string::npos) return 0;
-    return ParseInt(s.substr(0, p), a) && ParseInt(s.substr(p + 1), b);
-}
+#include "gen/textdata.h"
 
 // "WxH+X+Y": a piece of a larger drawing.
 static int ParsePart(const std::string& s, PictureDef* pic) {
@@ -76,49 +17,58 @@ static int ParsePart(const std::string& s, PictureDef* pic) {
            ParseInt(s.substr(p2 + 1), &pic->partY);
 }
 
-static int Fail(const std::string& file, int line, const std::string& msg) {
-    fprintf(stderr, "halvoran_gen: %s:%d: %s\n", file.c_str(), line, msg.c_str());
-    return 0;
+static int EndsWith(const std::string& s, const char* tail) {
+    std::string t(tail);
+    return s.size() > t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-// Reads a file's lines; 0 when it cannot be opened.
-static int ReadLines(const std::string& path, std::vector<std::string>* lines) {
-    std::ifstream in(path);
-    if (!in) {
-        fprintf(stderr, "halvoran_gen: cannot read %s\n", path.c_str());
-        return 0;
-    }
-    std::string line;
-    while (std::getline(in, line)) lines->push_back(line);
-    return 1;
+static int PlainName(const std::string& s) {
+    return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos;
 }
 
 // ------------------------------------------------------------------ manifest.txt
-// sheet file, texture width, picture list, "what the sheet holds"
-int LoadManifest(const std::string& dataDir, std::vector<SheetDef>* sheets) {
+//   kind file texture-width data-file "what"   (texture width "-" for maps)
+int LoadManifest(const std::string& dataDir, ContentDef* content) {
     const std::string file = "manifest.txt";
-    std::vector<std::string> lines;
-    if (!ReadLines(dataDir + "/" + file, &lines)) return 0;
+    std::vector<DataLine> lines;
+    if (!ReadDataLines(dataDir, file, &lines)) return 0;
     std::set<std::string> seen;
-    for (size_t ln = 0; ln < lines.size(); ln++) {
-        int line = (int)ln + 1, ok;
-        std::vector<std::string> f = SplitFields(lines[ln], &ok);
-        if (!ok) return Fail(file, line, "unterminated quote");
-        if (f.empty()) continue;
+    for (const DataLine& l : lines) {
+        const std::vector<std::string>& f = l.f;
+        if (f.size() != 5 || !IsText(f[4]))
+            return DataFail(file, l.line, "expected: kind file width data \"what\"");
+        const std::string& kind = f[0];
+        if (!PlainName(f[1]) || !PlainName(f[3]))
+            return DataFail(file, l.line, "file names must be plain names");
+        if (!seen.insert(f[1]).second) return DataFail(file, l.line, "file listed twice: " + f[1]);
+        if (kind == "map") {
+            MapFileDef m = MapFileDef();
+            if (!EndsWith(f[1], ".mix") || f[2] != "-")
+                return DataFail(file, l.line, "a map is a .mix file with texture width -");
+            m.file = f[1];
+            m.list = f[3];
+            m.what = TextOf(f[4]);
+            if (!LoadMapData(dataDir, &m)) return 0;
+            content->maps.push_back(m);
+            continue;
+        }
+        if (kind != "sheet" && kind != "figure" && kind != "effects")
+            return DataFail(file, l.line, "kind must be sheet, figure, effects or map");
         SheetDef s = SheetDef();
-        if (f.size() != 4 || !IsText(f[3])) return Fail(file, line, "expected: sheet width list \"what\"");
-        s.mot = f[0];
-        if (s.mot.size() <= 4 || s.mot.compare(s.mot.size() - 4, 4, ".mot") != 0 ||
-            s.mot.find('/') != std::string::npos)
-            return Fail(file, line, "sheet name must be a plain file name ending in .mot");
-        if (!seen.insert(s.mot).second) return Fail(file, line, "sheet listed twice: " + s.mot);
-        if (!ParseInt(f[1], &s.textureW) || s.textureW < 16 || s.textureW > 4096)
-            return Fail(file, line, "texture width must be 16..4096");
-        s.list = f[2];
-        if (s.list.find('/') != std::string::npos) return Fail(file, line, "picture list must be a plain file name");
-        s.what = TextOf(f[3]);
-        if (!LoadPictureList(dataDir, &s)) return 0;
-        sheets->push_back(s);
+        s.kind = kind;
+        s.mot = f[1];
+        s.motionNumber = -1;
+        if (!EndsWith(s.mot, ".mot")) return DataFail(file, l.line, "a sheet's file name ends in .mot");
+        if (!ParseInt(f[2], &s.textureW) || s.textureW < 16 || s.textureW > 4096)
+            return DataFail(file, l.line, "texture width must be 16..4096");
+        s.list = f[3];
+        s.what = TextOf(f[4]);
+        int ok = kind == "sheet"    ? LoadPictureList(dataDir, &s)
+                 : kind == "figure" ? LoadFigure(dataDir, &s)
+                                    : LoadEffects(dataDir, &s);
+        if (!ok) return 0;
+        if (s.pictures.empty()) return DataFail(s.list, 1, "no pictures");
+        content->sheets.push_back(s);
     }
     return 1;
 }
@@ -128,62 +78,58 @@ int LoadManifest(const std::string& dataDir, std::vector<SheetDef>* sheets) {
 //   index WxH pivotX,pivotY drawing [part=WxH+X+Y] [arg=TEXT] "what it shows"
 int LoadPictureList(const std::string& dataDir, SheetDef* sheet) {
     const std::string& file = sheet->list;
-    std::vector<std::string> lines;
-    if (!ReadLines(dataDir + "/" + file, &lines)) return 0;
+    std::vector<DataLine> lines;
+    if (!ReadDataLines(dataDir, file, &lines)) return 0;
     std::set<std::pair<int, int>> seen;
     std::set<int> groupsSeen;
     int group = -1;
-    for (size_t ln = 0; ln < lines.size(); ln++) {
-        int line = (int)ln + 1, ok;
-        std::vector<std::string> f = SplitFields(lines[ln], &ok);
-        if (!ok) return Fail(file, line, "unterminated quote");
-        if (f.empty()) continue;
-
+    for (const DataLine& l : lines) {
+        const std::vector<std::string>& f = l.f;
+        int line = l.line;
         if (f[0] == "group") {
             GroupDef g = GroupDef();
             if (f.size() != 4 || !IsText(f[3]) || !ParseInt(f[1], &g.group) || g.group < 0 ||
                 g.group > 254)
-                return Fail(file, line, "expected: group 0..254 table \"what\"");
-            if (!groupsSeen.insert(g.group).second) return Fail(file, line, "group listed twice");
+                return DataFail(file, line, "expected: group 0..254 table \"what\"");
+            if (!groupsSeen.insert(g.group).second) return DataFail(file, line, "group listed twice");
             g.table = f[2];
             g.what = TextOf(f[3]);
             sheet->groups.push_back(g);
             group = g.group;
             continue;
         }
-        if (group < 0) return Fail(file, line, "picture before the first group line");
+        if (group < 0) return DataFail(file, line, "picture before the first group line");
 
         PictureDef p = PictureDef();
         p.group = group;
         p.line = line;
         if (f.size() < 5 || !IsText(f.back()))
-            return Fail(file, line, "expected: index WxH pivotX,pivotY drawing [options] \"what\"");
+            return DataFail(file, line, "expected: index WxH pivotX,pivotY drawing [options] \"what\"");
         if (!ParseInt(f[0], &p.index) || p.index < 0 || p.index > 254)
-            return Fail(file, line, "index must be 0..254");
+            return DataFail(file, line, "index must be 0..254");
         if (!ParsePair(f[1], 'x', &p.w, &p.h) || p.w < 1 || p.h < 1 || p.w > 255 || p.h > 255)
-            return Fail(file, line, "size must be WxH with each 1..255");
+            return DataFail(file, line, "size must be WxH with each 1..255");
         if (!ParsePair(f[2], ',', &p.pivotX, &p.pivotY) || p.pivotX < -128 || p.pivotX > 127 ||
             p.pivotY < -128 || p.pivotY > 127)
-            return Fail(file, line, "pivot must be X,Y with each -128..127");
+            return DataFail(file, line, "pivot must be X,Y with each -128..127");
         p.drawing = f[3];
-        if (!FindDrawing(p.drawing)) return Fail(file, line, "unknown drawing: " + p.drawing);
+        if (!FindDrawing(p.drawing)) return DataFail(file, line, "unknown drawing: " + p.drawing);
         for (size_t k = 4; k + 1 < f.size(); k++) {
             const std::string& o = f[k];
             if (o.compare(0, 5, "part=") == 0) {
                 if (!ParsePart(o.substr(5), &p) || p.partW < 1 || p.partH < 1 || p.partX < 0 ||
                     p.partY < 0 || p.partX + p.w > p.partW || p.partY + p.h > p.partH)
-                    return Fail(file, line, "part must be WxH+X+Y and hold the picture");
+                    return DataFail(file, line, "part must be WxH+X+Y and hold the picture");
             } else if (o.compare(0, 4, "arg=") == 0) {
                 p.arg = o.substr(4);
             } else {
-                return Fail(file, line, "unknown option: " + o);
+                return DataFail(file, line, "unknown option: " + o);
             }
         }
         p.what = TextOf(f.back());
         if (!seen.insert(std::make_pair(p.group, p.index)).second)
-            return Fail(file, line, "picture number used twice in this group");
+            return DataFail(file, line, "picture number used twice in this group");
         sheet->pictures.push_back(p);
     }
-    if (sheet->pictures.empty()) return Fail(file, (int)lines.size(), "no pictures");
     return 1;
 }

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/sdl/backend_sdl.h"
 #include "host/gamestate.h"
+#include "app/preview.h"
 #include "host/host.h"
 
 namespace {
@@ -36,6 +37,8 @@ const char kUsage[] =
     "  --data-dir DIR       where saves and logs go (default $XDG_DATA_HOME/halvoran\n"
     "                       or ~/.local/share/halvoran)\n"
     "  --resources DIR      the directory that holds resources-small/\n"
+    "  --preview-field      a preview of the battlefield: the champion's animations,\n"
+    "                       figures in depth order, effects and debris (drag to scroll)\n"
     "  --help               this text\n"
     "controls: left mouse button = finger, wheel = pinch zoom, Esc or Backspace = back,\n"
     "          F11 = full screen\n";
@@ -50,6 +53,7 @@ struct AppOptions {
     const char* screenshot;
     const char* dataDir;
     const char* resources;
+    int previewField;
 };
 
 struct AppRun {
@@ -88,6 +92,9 @@ int ParseOptions(int argc, char** argv, int* help) {
             takes = 0;
         } else if (strcmp(a, "--trace") == 0) {
             opt.trace = 1;
+            takes = 0;
+        } else if (strcmp(a, "--preview-field") == 0) {
+            opt.previewField = 1;
             takes = 0;
         } else if (strcmp(a, "--lang") == 0) {
             if (!v) break;
@@ -239,6 +246,12 @@ int main(int argc, char** argv) {
     if (opt.record) EngSetInputHook(RecordInput);
 
     EngRunApplication(&appDelegate);
+    if (opt.previewField && !StartFieldPreview(1920)) {
+        fprintf(stderr, "halvoran: the field preview needs the package's world1.mix\n");
+        AppExitGame();
+        EngShutdown();
+        return 1;
+    }
     run.traceState = g.gameState;
     run.traceStep = g.stateStep;
     if (opt.trace) {
