@@ -72,4 +72,37 @@ struct Avatar {
     GameObj* target;             // current attack target; null none
 };
 
+// Buff kinds and abnormal states (codes 60..69).
+enum { BUFFK_ATT = 22, BUFFK_DEF = 23, BUFFK_HASTE = 29, BUFFK_REGEN = 45, BUFFK_REGEN2 = 48 };
+enum {
+    ABNORMAL_POISON = 60, ABNORMAL_CHARM = 61, ABNORMAL_BURN = 62, ABNORMAL_KNOCKBACK = 63,
+    ABNORMAL_STUN = 64, ABNORMAL_FREEZE = 65, ABNORMAL_SLOW = 66, ABNORMAL_MARK = 67,
+    ABNORMAL_KNOCKUP = 68, ABNORMAL_MARK2 = 69,
+};
+
+// ------------------------------------------------------------------ statistics
+void  UpdateAvtSt(Avatar* avt, int level, int kind);  // defaults, then the kind's row at level
+void  AddAvtHP(Avatar* avt, float v);  // add life, kept within 0 .. maxHp
+void  AddAvtMP(Avatar* avt, float v);  // add spirit, kept within 0 .. maxMp
+
+// ------------------------------------------------------------------ damage
+float GetAvtDamage(Avatar* attacker, Avatar* target);  // roll, skill damage, target's defence
+float GetAvtDefDamage(Avatar* target, float d);  // champion's defence (at least 1); guard: -d
+
+// ------------------------------------------------------------------ buffs and orders
+void  SetAvtBuff(Avatar* avt, int kind, int value, int seconds);  // 0 s = 2; renewal keeps value
+void  DoAvtBuffSec(Avatar* avt);  // once a second: shield, bonuses from the running buffs
+int   UseAvtOrder(Avatar* avt, int kind, int v);  // avatar side of a magic hit; 1 applied
+
+// ------------------------------------------------------------------ abnormal states
+void  SetAdnormal(Avatar* avt, int code, int amount, int value, int force);  // knock or a state
+void  DoAdnormal(Avatar* avt);  // once a frame: the running state's effect, then its end
+void  SetAvtFX(int effect, Avatar* avt, int x, int y, int flip);  // attach (or restart) its effect
+
+// ------------------------------------------------------------------ skills
+int   GetSkill(SkillRec* dest, const AvtMot* motSet, int i);  // copy record i; 0 missing
+void  UseAvtSkill(int team, Avatar* avt, int i, int level, GameObj* target);  // start skill i
+void  MakeAvtMagic(int team, Avatar* avt, GameObj* target);  // release the skill's magic
+void  DrawAvtBuff(Avatar* avt);  // shield seconds and buff icons above the avatar
+
 #endif

@@ -6,6 +6,7 @@
 // and length against the entry, so a damaged table reads as a missing frame or
 // animation (no boxes, no frames, nothing drawn).
 #include "actors/motion.h"
+#include "actors/tables.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -564,4 +565,4 @@ int DrawAvtMotion(AvtMot* set, float x, float y, int anim, int t, int mirrored, 
 
 // The skin tables arrive with the hero and enemy tables; until then every kind
 // wears the set's own first images.
-int GetAvtSkinOffset(const Avatar* avt) { return 0; }
+int GetAvtSkinOffset(const Avatar* avt) { return avt ? GetKindSkinOffset(avt->team, avt->kind) : 0; }

@@ -51,6 +51,6 @@ void DrawAvtFrame(Avatar* avt, float sx, float sy, int frame, int frameFx, int m
                   int ignored, float scaleX, float scaleY);
 int  DrawAvtMotion(AvtMot* set, float x, float y, int anim, int t, int mirrored, float angle,
                    float scaleX, float scaleY);  // returns the animation's frame count
-int  GetAvtSkinOffset(const Avatar* avt);  // image offset of the kind's skin; 0 until tables
+int  GetAvtSkinOffset(const Avatar* avt);  // image offset of the kind's skin (its table row)
 
 #endif

@@ -22,3 +22,8 @@ int GetData_StageClearStar(int world, int stage) {
     if (world < 0 || world >= 16 || stage < 0 || stage >= 32) return 0;
     return dtm.stageValue[world][stage];
 }
+
+// ---- Record_Kill, Record_Dead: counted here; the next statistics save keeps them.
+void Record_Kill(int) { playRec.totalKills++; }
+
+void Record_Dead(int) { playRec.totalDeaths++; }
