@@ -28,6 +28,7 @@ HostLayer* pMainLayer;
 int scrWidth = 480, scrHeight = 320;
 int swMapW = 960;
 int GetMapScrX(int sx) { return sx; }
+int GetKindSkinOffset(int, int) { return 0; }  // no tables: no skins
 void RevisionCam(int, int) {}
 void MLog1(const char*, int) {}
 double GetRadianAngle(double degrees) { return degrees * M_PI / 180.0; }
