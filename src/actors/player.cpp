@@ -27,7 +27,6 @@
 #include "world/map.h"
 
 PlayerRecord pm;
-PlayerSlots pmSlots;
 
 namespace {
 enum { STAT_LIFE = 0, STAT_ATTACK = 1, STAT_SPIRIT = 2 };  // champion skills raising statistics
@@ -41,7 +40,6 @@ enum { PIC_ARROW_UP = 0, PIC_ARROW_LEFT = 1, PIC_ARROW_RIGHT = 2, PIC_ARROW_DOWN
 const float kRunFactor = 1.5f;
 const float kZoomNormal = 1.0f;
 
-const SkillRec kNoSkill = {};
 
 // The tutorial holds the champion while one of its pages waits. Until the
 // tutorial tells pages apart, a running lesson holds it.
@@ -547,46 +545,23 @@ void PlayFXSoundRound(int sound, int x, int z) {
 }
 
 // ==================================================================== skill slots
-void InitPlayerSlots() {
-    memset(&pmSlots, 0, sizeof pmSlots);
-    for (int s = STAT_LIFE; s <= 3; s++) pmSlots.skillLevel[s] = 1;
-}
+void InitPlayerSlots() { InitGameData(); }
 
-int GetPlayerSkillLevel(int s) {
-    if (s < 0 || s >= PLAYER_SKILLS) return 0;
-    return pmSlots.skillLevel[s];
-}
+int GetPlayerSkillLevel(int s) { return GetData_SkillLevel(s); }
 
-void SetPlayerSkillLevel(int s, int level) {
-    if (s < 0 || s >= PLAYER_SKILLS) return;
-    pmSlots.skillLevel[s] = level;
-}
+void SetPlayerSkillLevel(int s, int level) { SetData_SkillLevel(s, level); }
 
 int GetPlayerSlotSkill(int slot) {
     if (slot < 0 || slot >= PLAYER_SKILL_SLOTS) return -1;
-    return pmSlots.skillSlot[slot] - 1;
+    return GetSkillSlot(slot);
 }
 
 void SetPlayerSlotSkill(int slot, int s) {
     if (slot < 0 || slot >= PLAYER_SKILL_SLOTS) return;
-    pmSlots.skillSlot[slot] = s < 0 ? 0 : s + 1;
-    UpdatePlayerSlots();
+    SetData_SkillSlot(slot, s < 0 ? -1 : s);
+    UpdateSkillSlot();
 }
 
-const SkillRec* GetPlayerSlotRec(int slot) {
-    if (slot < 0 || slot >= PLAYER_SLOT_RECS) return &kNoSkill;
-    return &pmSlots.slotSkill[slot];
-}
+const SkillRec* GetPlayerSlotRec(int slot) { return GetSKillSlot(slot); }
 
-// ---- UpdatePlayerSlots: entry i holds the champion's record (its first skill
-// record + the slotted skill), zero for an empty slot or without a champion.
-void UpdatePlayerSlots() {
-    for (int i = 0; i < PLAYER_SKILL_SLOTS; i++) {
-        SkillRec* r = &pmSlots.slotSkill[i];
-        memset(r, 0, sizeof *r);
-        int s = GetPlayerSlotSkill(i);
-        if (s < 0 || !pm.champion) continue;
-        const Avatar* a = &pm.champion->avt;
-        GetSkill(r, a->motSet, a->skillNo + s);
-    }
-}
+void UpdatePlayerSlots() { UpdateSkillSlot(); }

@@ -69,22 +69,14 @@ void  DrawPlayerTarUI(int x, int y, int isTarget);  // one marker with closing a
 void  PlayFXSoundRound(int sound, int x, int z);  // louder near the champion, silent at 960
 
 // ------------------------------------------------------------------ skill slots
-// The champion's skill levels and skill slots with their copied records, held
-// here until the progress record keeps them; the slot reads below are the only
-// way the champion's control reads them.
-struct PlayerSlots {
-    int32_t skillLevel[PLAYER_SKILLS];   // level of champion skill i, 0 not learned
-    int32_t skillSlot[PLAYER_SKILL_SLOTS];  // 1 + the skill in slot i, 0 empty
-    SkillRec slotSkill[PLAYER_SLOT_RECS];   // entry i: the record of slot i's skill
-};
-extern PlayerSlots pmSlots;
-
-void  InitPlayerSlots();         // levels 1 for skills 0..3, every slot empty (a new game)
+// The champion's control reads its skill levels and slots only through these;
+// they forward to the progress record's cells and slots (progression/progress.h).
+void  InitPlayerSlots();         // a new game's progress (InitGameData): slots empty
 int   GetPlayerSkillLevel(int s);  // level of champion skill s; 0 outside
-void  SetPlayerSkillLevel(int s, int level);
-int   GetPlayerSlotSkill(int slot);  // the skill in a slot, -1 empty or outside
+void  SetPlayerSkillLevel(int s, int level);  // SetData_SkillLevel
+int   GetPlayerSlotSkill(int slot);  // the skill in slot 0..4, -1 empty or outside
 void  SetPlayerSlotSkill(int slot, int s);  // put a skill in a slot (-1 empties), refresh
-const SkillRec* GetPlayerSlotRec(int slot);  // the slot's copied record; zeroes outside
-void  UpdatePlayerSlots();       // copy each slotted skill's record from the champion's set
+const SkillRec* GetPlayerSlotRec(int slot);  // the slot's copied record (GetSKillSlot)
+void  UpdatePlayerSlots();       // UpdateSkillSlot: records from the champion's set
 
 #endif
