@@ -196,4 +196,26 @@ TEST_F(ShellTest, TheFieldPreviewShowsGroundAndFigures) {
         << "not a blank frame";
 }
 
+// The skirmish preview: the champion and troops in bronze and red, skeletons in
+// bone and ash, all on the grass of the field.
+TEST_F(ShellTest, TheSkirmishShowsBothSidesOnTheField) {
+    ASSERT_EQ(0, Run("--preview-skirmish --frames 300 --screenshot '" + Path("skirmish.png") + "'"));
+    Picture pic(Path("skirmish.png"));
+    ASSERT_NE(nullptr, pic.img) << IMG_GetError();
+    int bronze = 0, bone = 0, green = 0, samples = 0;
+    for (int y = 180; y < 440; y += 2)
+        for (int x = 0; x < 960; x += 2) {
+            SDL_Color c = pic.at(x, y);
+            samples++;
+            if (c.g > c.r && c.g > c.b) green++;
+            if (c.r > 170 && c.g > 100 && c.b < 90 && c.r > c.g) bronze++;
+            int lo = c.r < c.g ? (c.r < c.b ? c.r : c.b) : (c.g < c.b ? c.g : c.b);
+            int hi = c.r > c.g ? (c.r > c.b ? c.r : c.b) : (c.g > c.b ? c.g : c.b);
+            if (lo > 150 && hi - lo < 40) bone++;
+        }
+    EXPECT_GT(green, samples / 2) << "the field";
+    EXPECT_GT(bronze, 60) << "the champion and the troops";
+    EXPECT_GT(bone, 60) << "the skeletons";
+}
+
 }  // namespace

@@ -60,13 +60,18 @@ static std::string TextureName(const std::string& mot) {
     return mot.substr(0, mot.size() - 3) + "png";
 }
 
+cairo_surface_t* PaintSheet(SheetDef* sheet, std::vector<SheetPic>* pics) {
+    if (!PackPictures(sheet, pics)) return nullptr;
+    return DrawSheet(*pics, sheet->textureW, sheet->textureH, DrawPicture, sheet);
+}
+
 int BuildSheet(SheetDef* sheet, const std::string& outDir) {
     std::vector<SheetPic> pics;
     if (!PackPictures(sheet, &pics)) return 0;
 
     Bytes mot;
     int encoded = sheet->hasMotion ? MakeAvtMotFile(sheet->motion, GroupDescs(*sheet, pics), &mot)
-                                   : MakeImageMotFile(GroupDescs(*sheet, pics), &mot);
+                                   : MakeImageTableMotFile(GroupDescs(*sheet, pics), sheet->table, &mot);
     if (!encoded) {
         fprintf(stderr, "halvoran_gen: %s: cannot encode the sheet\n", sheet->mot.c_str());
         return 0;
@@ -115,6 +120,14 @@ static void AddMotion(const SheetDef& s, std::string* md) {
     snprintf(buf, sizeof buf, "%d frames in the frame table, %d skill records.\n\n",
              (int)s.motion.frames.size(), (int)s.motion.skills.size());
     *md += buf;
+    if (s.skins.size() > 1) {
+        *md += "Skins (a kind's skin offset shifts image indices 0..15 of every group):\n\n";
+        for (const SkinDef& k : s.skins) {
+            snprintf(buf, sizeof buf, "- offset %d, %s: %s\n", k.offset, k.name.c_str(), k.what.c_str());
+            *md += buf;
+        }
+        *md += "\n";
+    }
     *md += "| No. | Name | Frames | Hit frames | Kind | Next | What it shows |\n"
            "|---|---|---|---|---|---|---|\n";
     for (const AnimDoc& a : s.anims) {
@@ -122,6 +135,7 @@ static void AddMotion(const SheetDef& s, std::string* md) {
                  a.frames, a.hitFrames, KindName(a.kind), a.next, a.what.c_str());
         *md += buf;
     }
+    SkillManifest(s, md);
 }
 
 std::string ManifestMarkdown(const ContentDef& content) {
@@ -176,5 +190,6 @@ std::string ManifestMarkdown(const ContentDef& content) {
             for (const std::string& z : m.docs[n].zones) md += "- " + z + "\n";
         }
     }
+    md += CastManifest(content);
     return md;
 }

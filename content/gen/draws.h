@@ -58,6 +58,73 @@ void DrawFxCharm(cairo_t* cr, double w, double h, const std::string& arg);     /
 void DrawFxBall(cairo_t* cr, double w, double h, const std::string& arg);      // 70, 71, 74
 void DrawFxShock(cairo_t* cr, double w, double h, const std::string& arg);     // 73
 
+// ------------------------------------------------------------------ the skeleton host (draw_skeletons.cpp)
+void DrawSkelHead(cairo_t* cr, double w, double h, const std::string& arg);      // skull, headgear
+void DrawSkelTorso(cairo_t* cr, double w, double h, const std::string& arg);     // spine, ribcage
+void DrawSkelPelvis(cairo_t* cr, double w, double h, const std::string& arg);    // hip bones
+void DrawSkelUpperArm(cairo_t* cr, double w, double h, const std::string& arg);  // humerus
+void DrawSkelForearm(cairo_t* cr, double w, double h, const std::string& arg);   // forearm, fist
+void DrawSkelThigh(cairo_t* cr, double w, double h, const std::string& arg);     // femur
+void DrawSkelShin(cairo_t* cr, double w, double h, const std::string& arg);      // shin, foot
+
+// ------------------------------------------------------------------ arms and gear (draw_arms.cpp)
+void DrawArmSword(cairo_t* cr, double w, double h, const std::string& arg);    // blade up
+void DrawArmAxe(cairo_t* cr, double w, double h, const std::string& arg);      // head up
+void DrawArmSpear(cairo_t* cr, double w, double h, const std::string& arg);    // point up
+void DrawArmJavelin(cairo_t* cr, double w, double h, const std::string& arg);  // point up
+void DrawArmBow(cairo_t* cr, double w, double h, const std::string& arg);      // upright
+void DrawArmDagger(cairo_t* cr, double w, double h, const std::string& arg);   // point up
+void DrawArmPick(cairo_t* cr, double w, double h, const std::string& arg);     // head up
+void DrawArmClub(cairo_t* cr, double w, double h, const std::string& arg);     // head up
+void DrawArmStaff(cairo_t* cr, double w, double h, const std::string& arg);    // orb or flame up
+void DrawArmBanner(cairo_t* cr, double w, double h, const std::string& arg);   // pole, red cloth
+void DrawArmStick(cairo_t* cr, double w, double h, const std::string& arg);    // drumstick
+void DrawArmShield(cairo_t* cr, double w, double h, const std::string& arg);   // face-on
+void DrawArmQuiver(cairo_t* cr, double w, double h, const std::string& arg);   // on the back
+void DrawArmCape(cairo_t* cr, double w, double h, const std::string& arg);     // on the back
+void DrawArmDrum(cairo_t* cr, double w, double h, const std::string& arg);     // before the belly
+void DrawArmKeg(cairo_t* cr, double w, double h, const std::string& arg);      // before the chest
+
+// ------------------------------------------------------------------ the player's soldiers (draw_troops.cpp)
+void DrawTroopHead(cairo_t* cr, double w, double h, const std::string& arg);      // helmet, face
+void DrawTroopTorso(cairo_t* cr, double w, double h, const std::string& arg);     // cuirass, belt
+void DrawTroopPelvis(cairo_t* cr, double w, double h, const std::string& arg);    // skirt
+void DrawTroopUpperArm(cairo_t* cr, double w, double h, const std::string& arg);  // sleeve, arm
+void DrawTroopForearm(cairo_t* cr, double w, double h, const std::string& arg);   // bracer, fist
+void DrawTroopThigh(cairo_t* cr, double w, double h, const std::string& arg);     // thigh, knee
+void DrawTroopShin(cairo_t* cr, double w, double h, const std::string& arg);      // greave, foot
+
+// ------------------------------------------------------------------ wolves and barricades (draw_beasts.cpp)
+void DrawWolfBody(cairo_t* cr, double w, double h, const std::string& arg);    // level, chest left
+void DrawWolfHead(cairo_t* cr, double w, double h, const std::string& arg);    // muzzle left
+void DrawWolfTail(cairo_t* cr, double w, double h, const std::string& arg);    // streaming right
+void DrawWolfLeg(cairo_t* cr, double w, double h, const std::string& arg);     // hanging down
+void DrawBarrStake(cairo_t* cr, double w, double h, const std::string& arg);   // upright
+void DrawBarrPlank(cairo_t* cr, double w, double h, const std::string& arg);   // level
+void DrawBarrSpike(cairo_t* cr, double w, double h, const std::string& arg);   // point left
+
+// ------------------------------------------------------------------ missiles (draw_missiles.cpp, group 1)
+void DrawMissArrow(cairo_t* cr, double w, double h, const std::string& arg);      // head left
+void DrawMissJavelin(cairo_t* cr, double w, double h, const std::string& arg);    // point left
+void DrawMissAxe(cairo_t* cr, double w, double h, const std::string& arg);        // spinning
+void DrawMissCloud(cairo_t* cr, double w, double h, const std::string& arg);      // K/N
+void DrawMissOrb(cairo_t* cr, double w, double h, const std::string& arg);        // ice
+void DrawMissFireball(cairo_t* cr, double w, double h, const std::string& arg);   // ball left
+void DrawMissBolt(cairo_t* cr, double w, double h, const std::string& arg);       // healing flame
+void DrawMissWave(cairo_t* cr, double w, double h, const std::string& arg);       // golden crescent
+void DrawMissBody(cairo_t* cr, double w, double h, const std::string& arg);       // curled skeleton
+void DrawMissDust(cairo_t* cr, double w, double h, const std::string& arg);       // K/N
+void DrawMissBlast(cairo_t* cr, double w, double h, const std::string& arg);      // sword blast
+void DrawMissSpear(cairo_t* cr, double w, double h, const std::string& arg);      // point left
+void DrawMissFireSpear(cairo_t* cr, double w, double h, const std::string& arg);  // point down
+void DrawMissFireBurst(cairo_t* cr, double w, double h, const std::string& arg);  // K/N
+void DrawMissTornado(cairo_t* cr, double w, double h, const std::string& arg);    // K/N
+void DrawMissRing(cairo_t* cr, double w, double h, const std::string& arg);       // K/N
+
+// ------------------------------------------------------------------ menu.mot (draw_menu.cpp)
+void DrawMenuStatPanel(cairo_t* cr, double w, double h, const std::string& arg);  // enemy stats
+void DrawMenuStatIcon(cairo_t* cr, double w, double h, const std::string& arg);   // life, attack, range, speed
+
 // ------------------------------------------------------------------ play.mot
 void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);  // soft shadow
 void DrawPlayDebris(cairo_t* cr, double w, double h, const std::string& arg);  // barricade pieces

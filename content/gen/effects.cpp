@@ -88,7 +88,7 @@ int LoadEffects(const std::string& dataDir, SheetDef* sheet) {
             anim.frames.push_back(AvtAnimFrame{(int)sheet->motion.frames.size(), 0, 0, 0, 0});
             sheet->motion.frames.push_back(frame);
         }
-        sheet->anims.push_back(AnimDoc{n, f[5], frames, n, AVT_KIND_PLAIN, f[7] != "-" ? frames : 0, what});
+        sheet->anims.push_back(AnimDoc{n, f[5], frames, n, AVT_KIND_PLAIN, f[7] != "-" ? frames : 0, what, {}});
     }
     for (size_t g = 0; g < groupNames.size(); g++) {
         char table[64];

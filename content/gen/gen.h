@@ -6,8 +6,12 @@
 //   sheet    a sprite sheet: a picture list gives, group by group, every picture's
 //            number, size, pivot, the drawing that paints it and what it shows;
 //   figure   an animated figure's motion set: its parts (each stored turned in
-//            15-degree steps), the skeleton that joins them, poses, animations and
-//            skill records (figure.cpp);
+//            steps of 90 / angles degrees, once per skin), the skeleton that joins
+//            them, poses and animations (figure.cpp);
+//   heroes, enemies, skills, strings
+//            the hero and enemy tables of entry 4 of "play.mot" and "menu.mot", the
+//            skill records of the motion sets, the texts of the table keys
+//            (castdata.cpp);
 //   effects  the shared effect set: one line per effect animation, each frame a
 //            picture of its own (effects.cpp);
 //   map      a battlefield map file: tile grids and zones (mapdata.cpp).
@@ -64,6 +68,21 @@ struct AnimDoc {
     std::string name;
     int frames, next, kind, hitFrames;
     std::string what;
+    std::vector<int> hitAt;      // the frames that carry the hit box
+};
+
+// A colouring of a figure whose images repeat at an offset (skins).
+struct SkinDef {
+    int offset;
+    std::string name, what;
+};
+
+// One skill record of a motion set as the manifest lists it.
+struct SkillDoc {
+    int number;
+    std::string what;
+    int line;
+    std::string file;
 };
 
 struct SheetDef {
@@ -81,6 +100,11 @@ struct SheetDef {
     AvtMotion motion;
     std::vector<AnimDoc> anims;
     std::string motionWhat;
+    std::vector<SkinDef> skins;  // empty: one colouring
+    std::vector<SkillDoc> skillDocs;
+    // A table of fixed-size records in entry 4 (the hero and enemy tables).
+    Bytes table;
+    std::string tableKind;       // "heroes" or "enemies"; empty: none
 };
 
 struct MapDoc {
@@ -99,9 +123,32 @@ struct MapFileDef {
     std::vector<MapDoc> docs;
 };
 
+// One row of the hero or the enemy table: its values by column name.
+struct TableRow {
+    int kind;
+    std::string key;             // hero rows: the name key
+    std::vector<int> values;     // in the order of the table's columns
+    std::string what;
+    int line;
+};
+
+struct TableDef {
+    std::string kind;            // "heroes" or "enemies"
+    std::string list, what, mot;
+    std::vector<std::string> columns;  // the numeric columns, in the data file's order
+    std::vector<TableRow> rows;
+};
+
+struct StringDef {
+    std::string key, text;
+};
+
 struct ContentDef {
     std::vector<SheetDef> sheets;
     std::vector<MapFileDef> maps;
+    std::vector<TableDef> tables;
+    std::vector<StringDef> strings;
+    std::string stringsList, stringsWhat;
 };
 
 // ------------------------------------------------------------------ design data
@@ -110,6 +157,16 @@ int  LoadPictureList(const std::string& dataDir, SheetDef* sheet);   // 1 ok
 int  LoadFigure(const std::string& dataDir, SheetDef* sheet);        // 1 ok
 int  LoadEffects(const std::string& dataDir, SheetDef* sheet);       // 1 ok
 int  LoadMapData(const std::string& dataDir, MapFileDef* map);       // 1 ok
+// The cast (castdata.cpp): the hero or enemy table of a sheet's entry 4, the skill
+// records of the motion sets, the texts of the table keys, and the checks that tie
+// them together (every row's set, skin and skill exist, every key has a text).
+int  LoadTable(const std::string& dataDir, const std::string& kind, SheetDef* sheet, TableDef* table);
+int  LoadSkills(const std::string& dataDir, const std::string& file, ContentDef* content);  // 1 ok
+int  LoadStrings(const std::string& dataDir, const std::string& file, ContentDef* content);  // 1 ok
+int  CheckCast(const ContentDef& content);  // 1 when every cross-reference holds
+int  TableValue(const TableDef& table, const TableRow& row, const char* column);  // 0 when absent
+std::string CastManifest(const ContentDef& content);  // tables, skill records, strings keys
+void SkillManifest(const SheetDef& sheet, std::string* md);  // a set's skill records
 
 // ------------------------------------------------------------------ drawings
 const DrawingDef* FindDrawing(const std::string& name);  // null when unknown
@@ -118,6 +175,15 @@ const DrawingDef* FindDrawing(const std::string& name);  // null when unknown
 // Packs, paints and writes <mot> and its texture into outDir; 1 ok.
 int  BuildSheet(SheetDef* sheet, const std::string& outDir);
 int  BuildMapFile(const MapFileDef& map, const std::string& outDir);  // 1 ok
+// The sheet's pictures packed and painted into its texture (the caller destroys
+// it); null on failure.
+cairo_surface_t* PaintSheet(SheetDef* sheet, std::vector<struct SheetPic>* pics);
+// Preview sheets for the art department: every kind of the hero and enemy tables
+// in its main poses (`--lineup`), or every frame of one motion set, in one skin
+// (`--frames`). 1 ok.
+int  WriteLineup(ContentDef* content, const std::string& png);
+int  WriteFrameSheet(ContentDef* content, int motion, int skin, double scale, int anim,
+                     const std::string& png);  // anim -1: all
 // The content manifest in Markdown: every file, group, picture and animation.
 std::string ManifestMarkdown(const ContentDef& content);
 

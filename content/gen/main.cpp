@@ -1,8 +1,10 @@
-// main.cpp - halvoran_gen <outdir> [--data DIR] [--manifest FILE]
+// main.cpp - halvoran_gen <outdir> [--data DIR] [--manifest FILE] [--lineup PNG]
+//                       [--frames MOTION[:SKIN[:SCALE[:ANIM]]] PNG]
 //
 // Writes every package file into <outdir> (created when missing) from the design
 // data in DIR (the source tree's content/data by default); --manifest also writes
-// the content manifest. Returns 0 on success, 1 on any error.
+// the content manifest; --lineup and --frames write preview sheets of the cast.
+// Returns 0 on success, 1 on any error.
 #include <stdio.h>
 #include <string.h>
 
@@ -17,24 +19,33 @@
 #endif
 
 static int Usage() {
-    fprintf(stderr, "usage: halvoran_gen <outdir> [--data DIR] [--manifest FILE]\n");
+    fprintf(stderr, "usage: halvoran_gen <outdir> [--data DIR] [--manifest FILE] [--lineup PNG] "
+                    "[--frames MOTION[:SKIN[:SCALE[:ANIM]]] PNG]\n");
     return 1;
 }
 
 int main(int argc, char** argv) {
-    std::string outDir, dataDir = HALVORAN_CONTENT_DATA, manifest;
+    std::string outDir, dataDir = HALVORAN_CONTENT_DATA, manifest, lineup, frames;
+    int framesMotion = -1, framesSkin = 0, framesAnim = -1;
+    double framesScale = 1.5;
     for (int i = 1; i < argc; i++) {
         if (!strcmp(argv[i], "--data") && i + 1 < argc) {
             dataDir = argv[++i];
         } else if (!strcmp(argv[i], "--manifest") && i + 1 < argc) {
             manifest = argv[++i];
+        } else if (!strcmp(argv[i], "--lineup") && i + 1 < argc) {
+            lineup = argv[++i];
+        } else if (!strcmp(argv[i], "--frames") && i + 2 < argc) {
+            if (sscanf(argv[++i], "%d:%d:%lf:%d", &framesMotion, &framesSkin, &framesScale, &framesAnim) < 1)
+                return Usage();
+            frames = argv[++i];
         } else if (argv[i][0] == '-' || !outDir.empty()) {
             return Usage();
         } else {
             outDir = argv[i];
         }
     }
-    if (outDir.empty() && manifest.empty()) return Usage();
+    if (outDir.empty() && manifest.empty() && lineup.empty() && frames.empty()) return Usage();
 
     ContentDef content;
     if (!LoadManifest(dataDir, &content)) return 1;
@@ -51,6 +62,8 @@ int main(int argc, char** argv) {
         for (const MapFileDef& m : content.maps)
             if (!BuildMapFile(m, outDir)) return 1;
     }
+    if (!lineup.empty() && !WriteLineup(&content, lineup)) return 1;
+    if (!frames.empty() && !WriteFrameSheet(&content, framesMotion, framesSkin, framesScale, framesAnim, frames)) return 1;
     if (!manifest.empty()) {
         std::string md = ManifestMarkdown(content);
         if (!WriteBytesFile(manifest, Bytes(md.begin(), md.end()))) {

@@ -40,6 +40,32 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
         const std::string& kind = f[0];
         if (!PlainName(f[1]) || !PlainName(f[3]))
             return DataFail(file, l.line, "file names must be plain names");
+        if (kind == "heroes" || kind == "enemies") {
+            // The table of entry 4 of a sheet listed before.
+            SheetDef* sheet = nullptr;
+            for (SheetDef& s : content->sheets)
+                if (s.mot == f[1] && s.kind == "sheet") sheet = &s;
+            if (!sheet || f[2] != "-") return DataFail(file, l.line, "a table names a sheet listed before, width -");
+            if (!sheet->tableKind.empty()) return DataFail(file, l.line, "the sheet has a table already");
+            TableDef t = TableDef();
+            t.list = f[3];
+            t.what = TextOf(f[4]);
+            t.mot = f[1];
+            if (!LoadTable(dataDir, kind, sheet, &t)) return 0;
+            content->tables.push_back(t);
+            continue;
+        }
+        if (kind == "skills" || kind == "strings") {
+            if (f[1] != "-" || f[2] != "-") return DataFail(file, l.line, "skills and strings lines read: kind - - file");
+            if (kind == "skills" && !LoadSkills(dataDir, f[3], content)) return 0;
+            if (kind == "strings") {
+                if (!content->stringsList.empty()) return DataFail(file, l.line, "one strings line");
+                content->stringsList = f[3];
+                content->stringsWhat = TextOf(f[4]);
+                if (!LoadStrings(dataDir, f[3], content)) return 0;
+            }
+            continue;
+        }
         if (!seen.insert(f[1]).second) return DataFail(file, l.line, "file listed twice: " + f[1]);
         if (kind == "map") {
             MapFileDef m = MapFileDef();
@@ -53,7 +79,7 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
             continue;
         }
         if (kind != "sheet" && kind != "figure" && kind != "effects")
-            return DataFail(file, l.line, "kind must be sheet, figure, effects or map");
+            return DataFail(file, l.line, "kind must be sheet, figure, effects, map, heroes, enemies, skills or strings");
         SheetDef s = SheetDef();
         s.kind = kind;
         s.mot = f[1];
@@ -68,9 +94,12 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
                                     : LoadEffects(dataDir, &s);
         if (!ok) return 0;
         if (s.pictures.empty()) return DataFail(s.list, 1, "no pictures");
+        for (const SheetDef& o : content->sheets)
+            if (s.hasMotion && s.motionNumber >= 0 && o.motionNumber == s.motionNumber)
+                return DataFail(file, l.line, "two figures with motion number " + std::to_string(s.motionNumber));
         content->sheets.push_back(s);
     }
-    return 1;
+    return CheckCast(*content);
 }
 
 // ------------------------------------------------------------------ picture lists

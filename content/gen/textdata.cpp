@@ -52,7 +52,7 @@ int ReadDataLines(const std::string& dataDir, const std::string& file, std::vect
     while (std::getline(in, text)) {
         line++;
         int ok;
-        DataLine d = {line, SplitFields(text, &ok)};
+        DataLine d = {line, SplitFields(text, &ok), ""};
         if (!ok) return DataFail(file, line, "unterminated quote");
         if (!d.f.empty()) out->push_back(d);
     }

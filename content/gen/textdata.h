@@ -13,6 +13,7 @@
 struct DataLine {
     int line;                    // 1-based, for messages
     std::vector<std::string> f;  // the fields
+    std::string src;             // the file it came from when spliced in; empty: the file read
 };
 
 // The non-empty lines of a data file; 0 (with a message) when it cannot be read or

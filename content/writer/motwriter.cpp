@@ -62,10 +62,16 @@ int MakeMotFile(const Bytes entries[MOT_WRITE_ENTRIES], Bytes* out) {
 }
 
 int MakeImageMotFile(const std::vector<std::vector<ImageDesc>>& groups, Bytes* out) {
+    return MakeImageTableMotFile(groups, Bytes(), out);
+}
+
+int MakeImageTableMotFile(const std::vector<std::vector<ImageDesc>>& groups, const Bytes& table,
+                          Bytes* out) {
     Bytes entries[MOT_WRITE_ENTRIES];
     if (!MakeImageDirectory(groups, &entries[MOT_ENTRY_IMAGES])) {
         out->clear();
         return 0;
     }
+    entries[MOT_ENTRY_TABLE] = table;
     return MakeMotFile(entries, out);
 }

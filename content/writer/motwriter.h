@@ -41,5 +41,9 @@ int  MakeImageDirectory(const std::vector<std::vector<ImageDesc>>& groups, Bytes
 int  MakeMotFile(const Bytes entries[MOT_WRITE_ENTRIES], Bytes* out);
 // A MotFile holding only an image directory.
 int  MakeImageMotFile(const std::vector<std::vector<ImageDesc>>& groups, Bytes* out);
+// A MotFile holding an image directory and, in entry 4, a table of fixed-size
+// records (the hero table of "play.mot", the enemy table of "menu.mot").
+int  MakeImageTableMotFile(const std::vector<std::vector<ImageDesc>>& groups, const Bytes& table,
+                           Bytes* out);
 
 #endif

@@ -39,6 +39,8 @@ const char kUsage[] =
     "  --resources DIR      the directory that holds resources-small/\n"
     "  --preview-field      a preview of the battlefield: the champion's animations,\n"
     "                       figures in depth order, effects and debris (drag to scroll)\n"
+    "  --preview-skirmish   the champion, troops and a stream of enemies on the field:\n"
+    "                       tap an enemy to strike it, hold the finger to lead\n"
     "  --help               this text\n"
     "controls: left mouse button = finger, wheel = pinch zoom, Esc or Backspace = back,\n"
     "          F11 = full screen\n";
@@ -54,6 +56,7 @@ struct AppOptions {
     const char* dataDir;
     const char* resources;
     int previewField;
+    int previewSkirmish;
 };
 
 struct AppRun {
@@ -95,6 +98,9 @@ int ParseOptions(int argc, char** argv, int* help) {
             takes = 0;
         } else if (strcmp(a, "--preview-field") == 0) {
             opt.previewField = 1;
+            takes = 0;
+        } else if (strcmp(a, "--preview-skirmish") == 0) {
+            opt.previewSkirmish = 1;
             takes = 0;
         } else if (strcmp(a, "--lang") == 0) {
             if (!v) break;
@@ -248,6 +254,12 @@ int main(int argc, char** argv) {
     EngRunApplication(&appDelegate);
     if (opt.previewField && !StartFieldPreview(1920)) {
         fprintf(stderr, "halvoran: the field preview needs the package's world1.mix\n");
+        AppExitGame();
+        EngShutdown();
+        return 1;
+    }
+    if (opt.previewSkirmish && !StartSkirmishPreview()) {
+        fprintf(stderr, "halvoran: the skirmish preview needs the package's hero table\n");
         AppExitGame();
         EngShutdown();
         return 1;

@@ -5,6 +5,13 @@
 
 #include "actors/avatar.h"
 #include "actors/motion.h"
+#include "actors/player.h"
+#include "actors/tables.h"
+#include "actors/unit.h"
+#include "battle/flow.h"
+#include "battle/stage.h"
+#include "host/gamestate.h"
+#include "progression/progress.h"
 #include "battle/effect.h"
 #include "engine/engine.h"
 #include "graphics/draw.h"
@@ -136,7 +143,72 @@ public:
 
 FieldPreviewLayer previewLayer;
 
+// ==================================================================== skirmish
+// Enemy kinds sent in turn: swordsmen, axemen, spearmen, archers, shield bearers,
+// wolves and a large skeleton now and then.
+const int kSkirmishEnemies[] = {0, 3, 6, 9, 12, 27, 1, 4, 7, 10, 13, 28, 36};
+const int kSkirmishTroops[] = {0, 1, 2, 3, 9};
+enum { kSkirmishEnemiesAlive = 8, kSkirmishEvery = 30 };
+int skirmishFrame, skirmishNext;
+
+int LiveUnits(int team) {
+    int n = 0;
+    for (const Unit& u : stUnit) n += u.active && u.avt.team == team && u.avt.hp > 0;
+    return n;
+}
+
+void SpawnSkirmish() {
+    skirmishFrame++;
+    if (g.gameState != GS_PLAY || skirmishFrame % kSkirmishEvery != 0) return;
+    if (LiveUnits(1) >= kSkirmishEnemiesAlive) return;
+    int n = (int)(sizeof kSkirmishEnemies / sizeof kSkirmishEnemies[0]);
+    for (int tries = 0; tries < n; tries++) {
+        int kind = kSkirmishEnemies[skirmishNext++ % n];
+        int z = Rand(20, stBattle.laneHeight > 40 ? stBattle.laneHeight - 20 : 21);
+        if (MakeUnit(1, kind, swMapW - 60, stBattle.laneTop, z, 1, 0)) return;
+    }
+}
+
+// The game's own layer runs the battle; this one adds the units first and passes
+// touches and the clocks through.
+class SkirmishLayer : public EngLayer {
+public:
+    bool init() override {
+        setTouchEnabled(1);
+        schedule(HostLayer::gameTimer, 1.0);
+        schedule(HostLayer::gameLogic, 0.2);
+        schedule(HostLayer::updateGame, 0);
+        return true;
+    }
+    void draw() override {
+        SpawnSkirmish();
+        pMainLayer->draw();
+    }
+    void onTouchesBegan(const EngTouch* t, int n) override { pMainLayer->onTouchesBegan(t, n); }
+    void onTouchesMoved(const EngTouch* t, int n) override { pMainLayer->onTouchesMoved(t, n); }
+    void onTouchesEnded(const EngTouch* t, int n) override { pMainLayer->onTouchesEnded(t, n); }
+};
+
+SkirmishLayer skirmishLayer;
+
 }  // namespace
+
+int StartSkirmishPreview() {
+    NewGame();
+    if (!pm.champion) return 0;
+    int i = 0;
+    for (int kind : kSkirmishTroops) {
+        int z = 30 + 45 * i;
+        MakeUnit(0, kind, 170 + 30 * i, stBattle.laneTop, z, 1, 0);
+        i++;
+    }
+    skirmishFrame = 0;
+    skirmishNext = 0;
+    // Zoomed out, the whole field is in view: the gate, the troops and the enemies.
+    SetZoom(0.5f);
+    EngRunLayer(&skirmishLayer);
+    return 1;
+}
 
 int StartFieldPreview(int mapWidth) {
     previewWidth = mapWidth < 480 ? 480 : mapWidth;

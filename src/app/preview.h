@@ -9,4 +9,9 @@
 // has started; it takes over the running layer.
 int StartFieldPreview(int mapWidth);
 
+// The skirmish preview: the game's own battle with the champion, a few troops at
+// the gate and a stream of enemies of several kinds from the right. Tap an enemy
+// and the champion walks to it and strikes; hold the finger and it follows.
+int StartSkirmishPreview();
+
 #endif

@@ -749,6 +749,11 @@ void SdlPollEvents() {
                 SdlPost(ENG_IN_FOCUS_GAINED, nullptr, 0);
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 SdlPostResize();
+            // A minimised window is the application in the background: no frames run.
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                EngEnterBackground();
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                EngEnterForeground();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

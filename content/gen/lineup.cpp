@@ -1,0 +1,249 @@
+// lineup.cpp - preview sheets of the cast for the art department: every kind of
+// the hero and enemy tables standing, walking, striking, staggered and dying, side
+// by side (`--lineup`), or every frame of one motion set (`--frames`). Frames are
+// painted from the set's own texture the way the game paints them: each part's
+// picture with its pivot on the part's place, its quarter turns and flips, its
+// additive blend, and a kind's skin offset on image indices 0..15.
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <map>
+
+#include "gen/gen.h"
+#include "writer/sheet.h"
+
+namespace {
+
+double SCALE = 1.5;
+int CELL_W = 96, CELL_H = 118;
+const int LABEL_W = 150, HEAD_H = 20;
+
+struct PaintedSet {
+    SheetDef* sheet;
+    cairo_surface_t* texture;
+    std::vector<SheetPic> pics;
+    std::map<std::pair<int, int>, int> byImage;  // (group, index) -> picture
+};
+
+struct Painter {
+    ContentDef* content;
+    std::map<int, PaintedSet> sets;
+    ~Painter() {
+        for (auto& s : sets) cairo_surface_destroy(s.second.texture);
+    }
+    PaintedSet* Get(int motion) {
+        auto it = sets.find(motion);
+        if (it != sets.end()) return &it->second;
+        for (SheetDef& s : content->sheets) {
+            if (s.kind != "figure" || s.motionNumber != motion) continue;
+            PaintedSet p = PaintedSet();
+            p.sheet = &s;
+            p.texture = PaintSheet(&s, &p.pics);
+            if (!p.texture) return nullptr;
+            for (size_t i = 0; i < s.pictures.size(); i++)
+                p.byImage[std::make_pair(s.pictures[i].group, s.pictures[i].index)] = (int)i;
+            return &(sets[motion] = p);
+        }
+        return nullptr;
+    }
+};
+
+const AvtAnim* AnimOf(const SheetDef& s, int a) {
+    if (a < 0 || a >= (int)s.motion.anims.size() || !s.motion.anims[a].present) return nullptr;
+    return &s.motion.anims[a];
+}
+
+// One frame at (x, y) (the feet), as DrawAvtFrame paints it, unmirrored.
+void PaintFrame(cairo_t* cr, PaintedSet* set, int frame, double x, double y, int skin, double scale) {
+    const SheetDef& s = *set->sheet;
+    if (frame < 0 || frame >= (int)s.motion.frames.size()) return;
+    static const double kTurn[4] = {0, 270, 180, 90};  // clockwise degrees per quarter-turn code
+    for (const AvtPart& p : s.motion.frames[frame].parts) {
+        int index = p.index + (s.motionNumber > 10999 && p.index <= 15 ? skin : 0);
+        auto it = set->byImage.find(std::make_pair(p.group, index));
+        if (it == set->byImage.end()) continue;
+        const PictureDef& pic = s.pictures[it->second];
+        const SheetPic& at = set->pics[it->second];
+        int flip = p.transform >> 2, q = p.transform & 3;
+        cairo_save(cr);
+        cairo_translate(cr, x + p.x * scale, y + p.y * scale);
+        cairo_scale(cr, scale, scale);
+        cairo_rotate(cr, kTurn[q] * M_PI / 180);
+        cairo_scale(cr, flip == 1 || flip == 3 ? -1 : 1, flip == 2 || flip == 3 ? -1 : 1);
+        cairo_set_source_surface(cr, set->texture, -at.x - pic.pivotX, -at.y - pic.pivotY);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(cr, -pic.pivotX, -pic.pivotY, pic.w, pic.h);
+        if (p.effect >> 4) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, 1.0 - 0.25 * (p.effect & 3));
+        cairo_restore(cr);
+    }
+}
+
+void Label(cairo_t* cr, double x, double y, double size, const std::string& text) {
+    cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_set_source_rgb(cr, 0.92, 0.9, 0.85);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The cell background: a dusky floor band with the ground line and the body box.
+void Cell(cairo_t* cr, double x, double y, double w, double h, int odd) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source_rgb(cr, odd ? 0.33 : 0.3, odd ? 0.36 : 0.33, odd ? 0.3 : 0.28);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, y + h - 16, w, 16);
+    cairo_set_source_rgb(cr, 0.25, 0.27, 0.2);
+    cairo_fill(cr);
+}
+
+struct Row {
+    std::string title;
+    int motion, skin, skill;
+};
+
+// The frame of animation a at time t (t < 0 counts from the end).
+int FrameAt(const SheetDef& s, int a, int t) {
+    const AvtAnim* an = AnimOf(s, a);
+    if (!an || an->frames.empty()) return -1;
+    int n = (int)an->frames.size();
+    t = t < 0 ? n + t : t;
+    return an->frames[(t % n + n) % n].frame;
+}
+
+int SkillField(const SheetDef& s, int n, int offset, int size) {
+    if (n < 0 || n >= (int)s.motion.skills.size()) return 0;
+    int v = 0;
+    for (int i = 0; i < size; i++) v |= s.motion.skills[n].data[offset + i] << (8 * i);
+    return size == 2 ? (int16_t)v : v;
+}
+
+}  // namespace
+
+int WriteLineup(ContentDef* content, const std::string& png) {
+    std::vector<Row> rows;
+    for (const TableDef& t : content->tables) {
+        for (const TableRow& r : t.rows) {
+            char title[160];
+            snprintf(title, sizeof title, "%s %d  %s", t.kind == "heroes" ? "hero" : "enemy", r.kind,
+                     t.kind == "heroes" ? r.key.c_str() : r.what.substr(0, 22).c_str());
+            rows.push_back(Row{title, TableValue(t, r, "motion"), TableValue(t, r, "skin"), TableValue(t, r, "skill")});
+        }
+    }
+    const char* heads[] = {"stand", "engaged", "walk", "strike", "strike hit", "magic", "staggered", "falling",
+                           "dying", "victory"};
+    const int columns = 10, perPage = 13;
+    Painter painter{content, {}};
+    // Pages of 13 kinds: the file itself, then <name>_2.png, <name>_3.png ...
+    std::string base = png.size() > 4 ? png.substr(0, png.size() - 4) : png;
+    for (size_t first = 0, page = 1; first < rows.size(); first += perPage, page++) {
+        size_t n = std::min(rows.size() - first, (size_t)perPage);
+        int W = LABEL_W + columns * CELL_W, H = HEAD_H + (int)n * CELL_H;
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        cairo_t* cr = cairo_create(out);
+        cairo_set_source_rgb(cr, 0.16, 0.15, 0.14);
+        cairo_paint(cr);
+        for (int c = 0; c < columns; c++) Label(cr, LABEL_W + c * CELL_W + 6, 14, 11, heads[c]);
+        for (size_t i = 0; i < n; i++) {
+            const Row& r = rows[first + i];
+            double y0 = HEAD_H + i * CELL_H;
+            Label(cr, 6, y0 + CELL_H / 2, 11, r.title);
+            PaintedSet* set = painter.Get(r.motion);
+            if (!set) continue;
+            const SheetDef& s = *set->sheet;
+            int anim = r.skill >= 0 ? SkillField(s, r.skill, 32, 2) : 27;
+            const AvtAnim* strike = AnimOf(s, anim);
+            int hitAt = 0;
+            for (const AnimDoc& d : s.anims)
+                if (d.number == anim && !d.hitAt.empty()) hitAt = d.hitAt[0];
+            int magicType = r.skill >= 0 ? s.motion.skills[r.skill].data[77] : 0;
+            int magicAnim = r.skill >= 0 ? s.motion.skills[r.skill].data[78] : 0;
+            int strikeAt = strike ? (int)strike->frames.size() / 2 : 0;
+            int frames[columns] = {FrameAt(s, 0, 0), FrameAt(s, 1, 0), FrameAt(s, 3, 2),
+                                   strike ? FrameAt(s, anim, 1) : -1,
+                                   strike ? FrameAt(s, anim, hitAt ? hitAt : strikeAt) : -1,
+                                   magicType ? FrameAt(s, magicAnim, 0) : -1, FrameAt(s, 6, 0), FrameAt(s, 9, 1),
+                                   FrameAt(s, 10, -1), FrameAt(s, 24, 3)};
+            for (int c = 0; c < columns; c++) {
+                double x0 = LABEL_W + c * CELL_W;
+                Cell(cr, x0, y0, CELL_W, CELL_H - 2, (int)(i + c) % 2);
+                // The game draws magic without the kind's skin.
+                PaintFrame(cr, set, frames[c], x0 + CELL_W / 2, y0 + CELL_H - 12, c == 5 ? 0 : r.skin, SCALE);
+            }
+        }
+        cairo_destroy(cr);
+        std::string name = page == 1 ? png : base + "_" + std::to_string(page) + ".png";
+        int ok = WriteSheetPng(out, name);
+        cairo_surface_destroy(out);
+        if (!ok) return 0;
+    }
+    return 1;
+}
+
+int WriteFrameSheet(ContentDef* content, int motion, int skin, double scale, int only, const std::string& png) {
+    SCALE = scale;
+    CELL_W = (int)(64 * scale);
+    CELL_H = (int)(78 * scale);
+    Painter painter{content, {}};
+    PaintedSet* set = painter.Get(motion);
+    if (!set) {
+        fprintf(stderr, "halvoran_gen: no figure has motion number %d\n", motion);
+        return 0;
+    }
+    const SheetDef& s = *set->sheet;
+    int longest = 1;
+    for (const AnimDoc& a : s.anims)
+        if (only < 0 || a.number == only) longest = std::max(longest, a.frames);
+    longest = std::min(longest, 24);
+    int W = LABEL_W + longest * CELL_W, H = HEAD_H + (int)s.anims.size() * CELL_H;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.16, 0.15, 0.14);
+    cairo_paint(cr);
+    char buf[96];
+    snprintf(buf, sizeof buf, "avt_%d.mot, skin %d", motion, skin);
+    Label(cr, 6, 14, 12, buf);
+    std::vector<AnimDoc> anims;
+    for (const AnimDoc& d : s.anims)
+        if (only < 0 || d.number == only) anims.push_back(d);
+    H = HEAD_H + (int)anims.size() * CELL_H;
+    cairo_destroy(cr);
+    cairo_surface_destroy(out);
+    out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.16, 0.15, 0.14);
+    cairo_paint(cr);
+    Label(cr, 6, 14, 12, buf);
+    for (size_t i = 0; i < anims.size(); i++) {
+        const AnimDoc& d = anims[i];
+        double y0 = HEAD_H + i * CELL_H;
+        snprintf(buf, sizeof buf, "%d %s (%d)", d.number, d.name.c_str(), d.frames);
+        Label(cr, 6, y0 + CELL_H / 2, 11, buf);
+        const AvtAnim* a = AnimOf(s, d.number);
+        for (int t = 0; t < longest && t < (int)a->frames.size(); t++) {
+            double x0 = LABEL_W + t * CELL_W;
+            int hit = 0;
+            for (int h : d.hitAt) hit |= h == t;
+            Cell(cr, x0, y0, CELL_W, CELL_H - 2, t % 2);
+            if (hit) {
+                cairo_rectangle(cr, x0, y0, CELL_W, 3);
+                cairo_set_source_rgb(cr, 0.9, 0.3, 0.2);
+                cairo_fill(cr);
+            }
+            double fx = x0 + CELL_W / 2 + a->frames[t].dx * SCALE, fy = y0 + CELL_H - 8 * SCALE + a->frames[t].dy * SCALE;
+            cairo_save(cr);
+            if (a->frames[t].mirror) {  // mirrored about the feet
+                cairo_translate(cr, 2 * fx, 0);
+                cairo_scale(cr, -1, 1);
+            }
+            PaintFrame(cr, set, a->frames[t].frame, fx, fy, skin, SCALE);
+            cairo_restore(cr);
+        }
+    }
+    cairo_destroy(cr);
+    int ok = WriteSheetPng(out, png);
+    cairo_surface_destroy(out);
+    return ok;
+}
