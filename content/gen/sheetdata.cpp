@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gen/gen.h"
+#include "writer/stagewriter.h"
 #include "gen/textdata.h"
 
 // "WxH+X+Y": a piece of a larger drawing.
@@ -53,6 +54,21 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
             t.mot = f[1];
             if (!LoadTable(dataDir, kind, sheet, &t)) return 0;
             content->tables.push_back(t);
+            continue;
+        }
+        if (kind == "stages") {
+            // The stage table of a world: entry 4 of its regular tile set.
+            SheetDef* sheet = nullptr;
+            for (SheetDef& s : content->sheets)
+                if (s.mot == f[1] && s.kind == "sheet") sheet = &s;
+            if (!sheet || f[2] != "-") return DataFail(file, l.line, "a table names a sheet listed before, width -");
+            if (!sheet->tableKind.empty()) return DataFail(file, l.line, "the sheet has a table already");
+            std::string error;
+            if (!LoadStageTableData(dataDir + "/" + f[3], &sheet->table, &error)) {
+                fprintf(stderr, "halvoran_gen: %s\n", error.c_str());
+                return 0;
+            }
+            sheet->tableKind = kind;
             continue;
         }
         if (kind == "skills" || kind == "strings") {

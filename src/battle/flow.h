@@ -1,8 +1,10 @@
 // flow.h - the battle's flow: set-up, the battle frame, its menu, clear, game over.
 //
-// Small version: a battle is an empty field that starts fighting on its first
-// frame; the back key opens the battle menu and the back key there returns to the
-// fight. The battle module completes every function in place.
+// Small version: SetGame starts the current stage's battle from the stage rules
+// (stage.h) and the fight begins on its first frame (no start banners); the back
+// key opens the battle menu and the back key there returns to the fight; the
+// clear, game-over and ending states draw nothing yet. The battle module completes
+// every function in place.
 #ifndef HALVORAN_BATTLE_FLOW_H
 #define HALVORAN_BATTLE_FLOW_H
 
@@ -10,6 +12,7 @@ void NewGame();                  // clears the game and sets up the first battle
 void LoadGame();                 // clears the game records and loads the save file
 void SetGame();                  // builds the selected battle and enters state 8
 void MoveNextMap(int mapIndex);  // selects a map and enters state 6
+int  IsPlayGame();               // 0 while the tutorial, store, reward, alarm or dialog holds play
 void PlayGame();                 // advances the battle by one frame
 void RenderGame();               // draws the battle
 void KeyGame();                  // the battle's keys
