@@ -21,17 +21,6 @@
 
 namespace {
 
-Bytes Table(const std::vector<Bytes>& records) {
-    Bytes b = {0};
-    int at = 1 + 2 * (int)records.size();
-    for (const Bytes& r : records) {
-        Put16(&b, at);
-        at += (int)r.size();
-    }
-    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
-
 // Image k of group g has picture x = 100 g + k.
 Bytes Group(int g, int n) {
     std::vector<Bytes> images;
@@ -67,7 +56,7 @@ Bytes EffectSet() {
     std::vector<Bytes> anims(58, Anim(0));
     anims[0] = Anim(3);
     anims[57] = Anim(1);
-    return MixOf({Table({Frame({{0, 0, 0, 0}})}), Table(anims), MixOf({Group(0, 1)}), {}, {}});
+    return MixOf({OffsetTable({Frame({{0, 0, 0, 0}})}), OffsetTable(anims), MixOf({Group(0, 1)}), {}, {}});
 }
 
 int drawLayerStandIn;
@@ -331,7 +320,7 @@ TEST_F(EffectTest, BodyPartDebrisSkipsHeldAndReplacedParts) {
     };
     std::vector<Bytes> groups;
     for (int g = 0; g < 13; g++) groups.push_back(Group(g, g == 12 ? 1 : 7));
-    Bytes b = MixOf({Table({Frame(parts)}), Table({Anim(1)}), MixOf(groups), {}, {}});
+    Bytes b = MixOf({OffsetTable({Frame(parts)}), OffsetTable({Anim(1)}), MixOf(groups), {}, {}});
     ASSERT_EQ(1, LoadAvtMotFromMem(&set, "avt_3.mot", b.data(), (int)b.size(), 0));
     imgPlay[95] = _IMAGE{950, 0, 8, 8, 0, 0, 1};
     imgPlay[94] = _IMAGE{940, 0, 8, 8, 0, 0, 1};

@@ -63,18 +63,6 @@ Bytes Anim(int kind, int next, const std::vector<Entry>& entries) {
     return b;
 }
 
-// Byte 0 unused, a 16-bit offset per record, then the records.
-Bytes Table(const std::vector<Bytes>& records) {
-    Bytes b = {0};
-    int at = 1 + 2 * (int)records.size();
-    for (const Bytes& r : records) {
-        Put16(&b, at);
-        at += (int)r.size();
-    }
-    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
-
 // A group of n images; image k of group g has picture x = 100 g + k.
 Bytes Group(int g, int n) {
     std::vector<Bytes> images;
@@ -84,7 +72,7 @@ Bytes Group(int g, int n) {
 
 Bytes MotionSet(const std::vector<Bytes>& frames, const std::vector<Bytes>& anims,
                 const std::vector<Bytes>& groups, const Bytes& skills = {}) {
-    return MixOf({Table(frames), Table(anims), MixOf(groups), {}, skills});
+    return MixOf({OffsetTable(frames), OffsetTable(anims), MixOf(groups), {}, skills});
 }
 
 // The set most tests use.
@@ -490,10 +478,10 @@ TEST_F(MotionTest, DamagedTablesReadAsMissing) {
         t.resize(t.size() - n);
         return t;
     };
-    Bytes frameTable = Table({goodFrame}), animTable = Table({goodAnim});
+    Bytes frameTable = OffsetTable({goodFrame}), animTable = OffsetTable({goodAnim});
     Bytes unknownKind = animTable;
     unknownKind[3 + 1] = 7;
-    Bytes hugeCount = Table({Frame({{0, 0, 1, 1, 0, 1}}, {}, {})});
+    Bytes hugeCount = OffsetTable({Frame({{0, 0, 1, 1, 0, 1}}, {}, {})});
     hugeCount[3] = 100;  // 100 body boxes announced, one present
     const Case cases[] = {
         {"offsets past the entries", withOffset(frameTable, 0xFFFF), withOffset(animTable, 500)},

@@ -19,3 +19,14 @@ Bytes MixOf(const std::vector<Bytes>& entries) {
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
+
+Bytes OffsetTable(const std::vector<Bytes>& records) {
+    Bytes b = {0};
+    int at = 1 + 2 * (int)records.size();
+    for (const Bytes& r : records) {
+        Put16(&b, at);
+        at += (int)r.size();
+    }
+    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
+    return b;
+}

@@ -14,5 +14,7 @@ void Put16(Bytes* b, int v);       // little-endian 16 bits
 void Put32(Bytes* b, uint32_t v);  // little-endian 32 bits
 // A MixFile of the entries; a count the writer refuses (0, over 255) is written raw.
 Bytes MixOf(const std::vector<Bytes>& entries);
+// The motion sets' record table: byte 0 unused, a 16-bit offset per record, the records.
+Bytes OffsetTable(const std::vector<Bytes>& records);
 
 #endif
