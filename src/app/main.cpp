@@ -19,6 +19,7 @@
 #include "host/gamestate.h"
 #include "app/preview.h"
 #include "host/host.h"
+#include "progression/progress.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ const char kUsage[] =
     "                       figures in depth order, effects and debris (drag to scroll)\n"
     "  --preview-skirmish   the champion, troops and a stream of enemies on the field:\n"
     "                       tap an enemy to strike it, hold the finger to lead\n"
+    "  --stage N            straight into stage N (0..31) of world 1 with a new game's\n"
+    "                       progress and the first troop (the save file is not read)\n"
     "  --help               this text\n"
     "controls: left mouse button = finger, wheel = pinch zoom, Esc or Backspace = back,\n"
     "          F11 = full screen\n";
@@ -57,6 +60,7 @@ struct AppOptions {
     const char* resources;
     int previewField;
     int previewSkirmish;
+    int stage;                   // -1: the game's own start
 };
 
 struct AppRun {
@@ -83,6 +87,7 @@ int ParseCount(const char* s, long* out) {
 int ParseOptions(int argc, char** argv, int* help) {
     opt = AppOptions{};
     opt.languageCode = 1;
+    opt.stage = -1;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -116,6 +121,13 @@ int ParseOptions(int argc, char** argv, int* help) {
                 fprintf(stderr, "halvoran: --frames takes a positive number\n");
                 return 0;
             }
+        } else if (strcmp(a, "--stage") == 0) {
+            long n = 0;
+            if (!v || (strcmp(v, "0") != 0 && (!ParseCount(v, &n) || n >= DTM_STAGES))) {
+                fprintf(stderr, "halvoran: --stage takes a stage number 0..%d\n", DTM_STAGES - 1);
+                return 0;
+            }
+            opt.stage = (int)n;
         } else if (strcmp(a, "--record") == 0) {
             opt.record = v;
         } else if (strcmp(a, "--replay") == 0) {
@@ -138,6 +150,10 @@ int ParseOptions(int argc, char** argv, int* help) {
     }
     if (opt.headless && opt.screenshot) {
         fprintf(stderr, "halvoran: --screenshot draws with the window backend; drop --headless\n");
+        return 0;
+    }
+    if (opt.stage >= 0 && (opt.previewField || opt.previewSkirmish)) {
+        fprintf(stderr, "halvoran: --stage and the previews each set up the field; pick one\n");
         return 0;
     }
     if (opt.headless && !opt.frames && !opt.replay) {
@@ -206,6 +222,16 @@ void MakeBackendTable() {
     }
 }
 
+// ---- The --stage switch: the progress of a new game that holds the first troop,
+// then the load-stage state, which sets the battle up on the first frame.
+void EnterStage(int stage) {
+    InitGameData();
+    InsertTroopSlot(0);
+    dtm.worldIndex = 1;
+    dtm.stageIndex = stage;
+    SetGameState(GS_LOADSTAGE);
+}
+
 int IsDir(const char* path) {
     struct stat st;
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
@@ -264,6 +290,7 @@ int main(int argc, char** argv) {
         EngShutdown();
         return 1;
     }
+    if (opt.stage >= 0) EnterStage(opt.stage);
     run.traceState = g.gameState;
     run.traceStep = g.stateStep;
     if (opt.trace) {

@@ -4,7 +4,9 @@
 // a private package that overlays test files on the generated one
 // (MakeOverlayPackage, with TileSetWithStages for a stage table inside the real
 // tile set); and RunStage, which starts a stage's battle the way the load-stage
-// state does and runs it on the engine's clock. BattleTest is the fixture of the
+// state does and runs it on the engine's clock; EnterStage does the same with the
+// progress of a new game, for battles that the player then plays by touch and
+// keys (UnitScreenPoint, NearestEnemy, PressGameKey). BattleTest is the fixture of the
 // battle-rule tests: a small package of its own (a one-frame motion set, a
 // one-map field), every battle pool cleared, enemy rows made on demand.
 // Header only: every test links it without a change to the test build.
@@ -27,6 +29,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "battle/troops.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
 #include "battle/item.h"
@@ -35,10 +38,13 @@
 #include "battle/tower.h"
 #include "battle/wave.h"
 #include "engine/engine.h"
+#include "graphics/draw.h"
+#include "host/host.h"
 #include "host/gamestate.h"
 #include "progression/progress.h"
 #include "support/bytes.h"
 #include "support/test_support.h"
+#include "world/camera.h"
 #include "world/map.h"
 #include "world/sort.h"
 #include "writer/avtwriter.h"
@@ -149,6 +155,56 @@ inline void RunStage(int stage, int frames) {
     dtm.stageIndex = stage;
     SetGameState(GS_LOADSTAGE);
     for (int i = 0; i < frames; i++) EngRunFrame();
+}
+
+// Enters world 1, stage `stage` with the progress of a new game (the passive
+// skills and hero troops at level 1) holding the first troop in slot 0, through
+// the load-stage state: the battle is set up on the next frame. The game must be
+// running (HalvoranTest::StartGame).
+inline void EnterStage(int stage) {
+    InitGameData();
+    InsertTroopSlot(0);
+    dtm.worldIndex = 1;
+    dtm.stageIndex = stage;
+    SetGameState(GS_LOADSTAGE);
+}
+
+// A key of the battle's buttons, posted the way a button region posts it.
+inline void PressGameKey(int key) {
+    swKey = key;
+    GameKeyPress();
+}
+
+// The centre of a unit's body box on the screen (design points), as drawn with
+// the camera and the zoom; true when it lies on the field part of the screen,
+// where a tap targets (not under the bottom bar).
+inline bool UnitScreenPoint(const Unit* u, float* sx, float* sy) {
+    enum { BOTTOM_BAR = 54 };
+    const GameObj& o = u->avt.obj;
+    const ObjBox& b = o.body;
+    float l = o.flip ? o.x - b.x2 : o.x + b.x1;
+    float r = o.flip ? o.x - b.x1 : o.x + b.x2;
+    float top = o.y + b.y1 + o.z + b.z1, bottom = o.y + b.y2 + o.z + b.z2;
+    float zoom = GetZoom() > 0 ? GetZoom() : 1.0f;
+    *sx = ((l + r) / 2 - (float)GetCamX()) * zoom;
+    *sy = ((top + bottom) / 2 - (float)GetCamY()) * zoom;
+    return *sx >= 0 && *sx < (float)scrWidth && *sy >= 0 && *sy < (float)(scrHeight - BOTTOM_BAR);
+}
+
+// The living enemy unit nearest to a world point (x, depth z); null when none.
+inline Unit* NearestEnemy(float x, float z) {
+    Unit* best = nullptr;
+    float bestD = 0;
+    for (Unit& u : stUnit) {
+        if (!u.active || !u.live || u.avt.team != 1 || u.avt.hp <= 0) continue;
+        float dx = u.avt.obj.x - x, dz = u.avt.obj.z - z;
+        float d = dx * dx + dz * dz;
+        if (!best || d < bestD) {
+            best = &u;
+            bestD = d;
+        }
+    }
+    return best;
 }
 
 // ------------------------------------------------------------------ the fixture
