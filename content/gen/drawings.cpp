@@ -112,6 +112,7 @@ static const DrawingDef drawings[] = {
     // play.mot
     {"play_shadow", DrawPlayShadow},
     {"play_debris", DrawPlayDebris},
+    {"play_tower", DrawPlayTower},
 };
 
 const DrawingDef* FindDrawing(const std::string& name) {

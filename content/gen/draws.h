@@ -128,5 +128,6 @@ void DrawMenuStatIcon(cairo_t* cr, double w, double h, const std::string& arg); 
 // ------------------------------------------------------------------ play.mot
 void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);  // soft shadow
 void DrawPlayDebris(cairo_t* cr, double w, double h, const std::string& arg);  // barricade pieces
+void DrawPlayTower(cairo_t* cr, double w, double h, const std::string& arg);   // gates, flags, towers (draw_towers.cpp)
 
 #endif

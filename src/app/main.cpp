@@ -19,6 +19,7 @@
 #include "host/gamestate.h"
 #include "app/preview.h"
 #include "host/host.h"
+#include "host/screens.h"
 #include "progression/progress.h"
 
 namespace {
@@ -225,6 +226,7 @@ void MakeBackendTable() {
 // ---- The --stage switch: the progress of a new game that holds the first troop,
 // then the load-stage state, which sets the battle up on the first frame.
 void EnterStage(int stage) {
+    LoadCommonSheets();
     InitGameData();
     InsertTroopSlot(0);
     dtm.worldIndex = 1;

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "graphics/draw.h"
 #include "host/host.h"
+#include "host/screens.h"
 #include "host/touch.h"
 #include "resources/motfile.h"
 #include "world/camera.h"
@@ -194,6 +195,7 @@ SkirmishLayer skirmishLayer;
 }  // namespace
 
 int StartSkirmishPreview() {
+    LoadCommonSheets();
     NewGame();
     if (!pm.champion) return 0;
     int i = 0;
@@ -213,7 +215,7 @@ int StartSkirmishPreview() {
 int StartFieldPreview(int mapWidth) {
     previewWidth = mapWidth < 480 ? 480 : mapWidth;
     if (!LoadMapFreeSize("world1", 1, 0, previewWidth, 0)) return 0;
-    M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
+    LoadCommonSheets();
     M_LoadImageFromMotFile("logo.mot", 0, &burstPicture, 1);
     InitObjPtr();
     InitFXAll();

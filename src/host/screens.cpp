@@ -58,6 +58,10 @@ void NextLogoPortion() {
 }
 }  // namespace
 
+void LoadCommonSheets() {
+    for (int portion = 1; portion <= 3; portion++) LoadLogoPortion(portion);
+}
+
 // ==================================================================== logo (state 0)
 void DrawLogo_Vantrel() {
     SetColorRGB(255, 255, 255);

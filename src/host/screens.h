@@ -27,6 +27,7 @@ void Gp_Title_KeyPress();
 void Gp_IntroEvent();
 void Gp_IntroEvent_KeyPress();
 void DrawLogo_Vantrel();         // white background, the logo's four quarters at half size
+void LoadCommonSheets();         // the logo sequence's sheets at once (entries that skip it)
 void InitOption();
 int  IsOption();
 void SwitchOption();
