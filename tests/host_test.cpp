@@ -119,6 +119,7 @@ TEST_F(HostTest, PauseInAFightOpensTheBattleMenu) {
     SetGameState(GS_PLAY);
     Frames(1);
     ASSERT_EQ(PHASE_FIGHT, stBattle.battlePhase);
+    ASSERT_TRUE(TapAlarmAway()) << "the objective is read first";
 
     GamePause();
     EXPECT_EQ(1, EngIsPaused());

@@ -21,6 +21,7 @@ TEST_F(PlayTest, FromTheLogoIntoTheFirstBattle) {
     // No save file: the intro story, then the start state, then the battle.
     ASSERT_TRUE(RunUntilState(GS_PLAY, 50));
     Frames(10);
+    ASSERT_TRUE(TapAlarmAway()) << "the objective is read first";
 
     // Losing focus pauses the fight; coming back shows the battle menu.
     GamePause();

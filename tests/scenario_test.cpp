@@ -23,6 +23,7 @@ protected:
     int RunBattle(int limit, bool scripted) {
         int f = 0;
         for (; f < limit && g.gameState == GS_PLAY; f++) {
+            TapOpenAlarm();
             if (scripted && f % THINK_EVERY == 0) Think();
             EngRunFrame();
         }

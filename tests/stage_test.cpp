@@ -406,7 +406,8 @@ TEST_F(StageRunTest, AStageRunsOnTheEngineClockUntilItsRuleEndsIt) {
     EXPECT_GE(stBattle.wavesMade, 1);
     EXPECT_LT(stBattle.wavesMade, 6);
 
-    RunStage(0, 3);
+    // Won as soon as the objective has been read.
+    RunStage(0, 24);
     EXPECT_EQ(GS_CLEAR, g.gameState);
 }
 

@@ -198,6 +198,7 @@ int StartSkirmishPreview() {
     LoadCommonSheets();
     NewGame();
     if (!pm.champion) return 0;
+    stBattle.objectiveShown = 1;  // a preview of the fight: no objective to read
     int i = 0;
     for (int kind : kSkirmishTroops) {
         int z = 30 + 45 * i;

@@ -1,18 +1,63 @@
-// flow.h - the battle's flow: set-up, the battle frame, its menu, clear, game over.
+// flow.h - the battle's flow: set-up, the battle frame, its menu, clear, game over
+// and the ending.
 //
-// Small version: SetGame starts the current stage's battle from the stage rules
-// (stage.h) and the fight begins on its first frame (no start banners); the back
-// key opens the battle menu and the back key there returns to the fight; the
-// clear, game-over and ending states draw nothing yet. The battle module completes
-// every function in place.
+// Each battle state has a frame function and a key function (the key code in
+// swKey): state 6 starts the battle of the current stage (SetGame), state 8 plays
+// it (PlayGame, RenderGame, KeyGame, TouchGame), state 9 is the pause menu, 10 the
+// clear with its result and reward, 19 the game over and 4 the ending after the
+// last stage. The sequences of the clear, game-over and ending screens count their
+// steps and frames in the records below.
 #ifndef HALVORAN_BATTLE_FLOW_H
 #define HALVORAN_BATTLE_FLOW_H
 
-void NewGame();                  // clears the game and sets up the first battle
-void LoadGame();                 // clears the game records and loads the save file
-void SetGame();                  // builds the selected battle and enters state 8
-void MoveNextMap(int mapIndex);  // selects a map and enters state 6
+#include <stdint.h>
+
+struct GameObj;
+
+// Button codes of the battle screens.
+enum {
+    KEY_SCREEN = 2,              // full-screen touch (game over, ending)
+    KEY_PAUSE = 3,               // pause / back
+    KEY_FLAG_INFO_CLOSE = 4,
+    KEY_FLAG_BAR = 25,
+    KEY_STORE = 26,
+    KEY_EAGLE_EYES = 27,
+    KEY_FLAG_BUILD = 28,
+    KEY_SPEED = 30,
+    KEY_NEXT = 32,               // next (result screen, game over, ending)
+    KEY_CHAMP_MENU = 33,         // to the champion menu; restart in the pause menu
+    KEY_REVIVE = 34,
+    KEY_EXIT = 35,               // exit the stage (pause menu)
+    KEY_ITEM_SLOT = 48,          // 48..51
+    KEY_TROOP_SLOT = 54,         // 54..58
+    KEY_SKILL_SLOT = 59,         // 59..63
+    KEY_FLAG_KIND = 64,          // 64..75: flag kinds 2..13
+};
+enum { GAMEOVER_DEAD = 0, GAMEOVER_TIMEOUT = 1, GAMEOVER_GATE = 2 };
+enum { REVIVAL_GOLD = 200, PACE_NORMAL = 4, PACE_DOUBLE = 2, LAST_STAGE = 30 };
+
+extern int32_t g_RewardGold;     // gold paid for this clear
+extern int32_t g_totalScore;     // score of this clear
+extern uint8_t g_isNewSore;      // the score beat the stored one
+extern int32_t g_gameOverType;   // GAMEOVER_*
+extern int32_t waitFrame;        // frames per picture step of the game over and ending
+
+// The game-over and ending sequences.
+struct SceneRecord {
+    int32_t step;
+    int32_t frame;
+    uint8_t touchOk;             // a touch is accepted
+};
+extern SceneRecord g_scene;
+
+void InitGame();                 // game, progress, battle and player records zeroed; world 1, stage 0
+void NewGame();                  // InitGame, then the first battle
+void LoadGame();                 // InitGame, then the save file
+void FreeGame();                 // InitGame, the field emptied and the map freed
+void SetGame();                  // builds the current stage's battle and enters state 8
+void MoveNextMap(int map, int index);  // selects a map and enters state 6
 int  IsPlayGame();               // 0 while the tutorial, store, reward, alarm or dialog holds play
+void ManagerPlayBGM();
 void PlayGame();                 // advances the battle by one frame
 void RenderGame();               // draws the battle
 void KeyGame();                  // the battle's keys
@@ -21,11 +66,20 @@ void PlayMenu();                 // state 9
 void PlayMenu_KeyPress();
 void PlayClear();                // state 10
 void PlayClear_KeyPress();
+void DrawClear_Result(float panelY);  // the result panel with its top edge at panelY
 void RenderGameOver();           // state 19
 void KeyGameOver();
-void PlayGameOverSec();
+void PlayGameOverSec();          // each second of the game over: the battle's second while it runs on
 void RenderEnding();             // state 4
 void KeyEnding();
-void DrawLoading();
+void DrawEnding(int index);      // pictures index..index+3 as four tiles around the centre
+void SelectRevival();
+void SelectYes_Restart();
+void SelectNo_Restart();
+void SelectYes_Exit();
+void SelectNo_Exit();
+void DrawLoading();              // the loading picture: event pictures 20..23 and mirrors
+void DrawShadow(const GameObj* obj);
+void DrawBloodScreen(int level); // the red frame over the battle at an opacity level
 
 #endif

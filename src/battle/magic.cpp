@@ -179,3 +179,6 @@ float GetMagicDamage(const MagicRec* m, Avatar* target) {
     if (!m || !target) return 0;
     return GetAvtDefDamage(target, m->damage);
 }
+
+// Lead placeholder until the magic drawing lands: remove when DrawMagicAurora is written.
+void DrawMagicAurora() {}

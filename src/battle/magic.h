@@ -98,6 +98,7 @@ MagicRec* MakeMagicSkill(int side, GameObj* caster, struct AvtMot* motSet, const
                          int count, GameObj* target, float scale);  // null when the pool is full
 void      DelMagic(MagicRec* magic);  // zero the record
 void      MoveMagicAll();        // per frame: delays, then each magic strikes once and ends
+void      DrawMagicAurora();     // (lead placeholder until the magic drawing lands)
 float     GetMagicDamage(const MagicRec* magic, Avatar* target);  // damage after defence
 
 #endif

@@ -16,7 +16,9 @@
 #include "graphics/draw.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
+#include "resources/save.h"
 #include "resources/motfile.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -84,13 +86,9 @@ int IsNoLiveEnemy() { return GetTotalLiveEnemy() == 0; }
 // The last test of every clear: the field is empty and the last coins are in.
 int IsFieldSettled() { return IsNoLiveEnemy() && !IsParticle(0) && IsAnyDropItem() == -1; }
 
-// The alarm box of the dialog module is not written yet; its OpenAlarm takes the
-// text here.
-void OpenBattleAlarm(const char* text) { (void)text; }
+void OpenBattleAlarm(const char* text) { OpenAlarm(text); }
 
-// Saving writes the save file through the save module; until it does, the record
-// the file is written from is brought up to date.
-void SaveProgress() { PostData(); }
+void SaveProgress() { Save(); }
 
 // The endless clear rule: the floor is done when its bosses are down and the last
 // enemy is gone; the exit opens once the reward chest releases the lock.

@@ -70,6 +70,15 @@ void PlayBGM(int n) {
     EngAudioPlayMusic(name, 1);
 }
 
+void PlayBGMOnce(int n) {
+    if (mg.soundMute || g_MainVolume == 0) return;
+    g_PlayBGM = n;
+    EngAudioSetMusicVolume(g_MainVolume);
+    char name[32];
+    MusicName(name, sizeof name, n);
+    EngAudioPlayMusic(name, 0);
+}
+
 void StopBGM() {
     g_PlayBGM = -1;
     EngAudioStopMusic();

@@ -21,6 +21,7 @@ void  LoadSoundRes();            // preloads every effect and track
 void  LoadMusic(const char* file);
 void  LoadEffect(const char* file);
 void  PlayBGM(int n);
+void  PlayBGMOnce(int n);        // music n without looping (the clear fanfare)
 void  StopBGM();
 void  PauseBGM();
 void  ResumeBGM();

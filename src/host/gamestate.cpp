@@ -87,7 +87,7 @@ void Gp_StartGame() {
         return;
     }
     LoadGame();
-    MoveNextMap(g.mapIndex);
+    MoveNextMap(g_reqMapNumber, g.mapIndex);
     if (GetData_StageClearStar(1, 0) > 1) {
         SetGameState(GS_WORLDMAP);
         g.dailyBonusOpen = 1;

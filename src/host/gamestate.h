@@ -39,6 +39,8 @@ struct GameRecord {
     int8_t dailyBonusOpen;       // the world map opens with the daily bonus
     int8_t rewardOpen;
     int32_t goldDisplay;         // the gold counter shown while it counts up
+    int32_t clearStep;           // clear sequence: 0 title, 1 panel slides in, 2 result
+    int32_t clearFrame;          // frames of the clear step
 };
 extern GameRecord g;
 

@@ -1,5 +1,51 @@
-// champmenu.cpp - small version.
+// champmenu.cpp - the champion menu's small version.
 #include "progression/champmenu.h"
 
-void PlayChampMenu() {}
-void KeyChampMenu() {}
+#include <stdio.h>
+
+#include "battle/flow.h"
+#include "graphics/draw.h"
+#include "graphics/sound.h"
+#include "graphics/text.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+#include "host/touch.h"
+#include "progression/dialog.h"
+#include "progression/progress.h"
+
+namespace {
+enum { KEY_START = 2, KEY_BACK = 3, SOUND_KEY = 32 };
+
+void Button(int x, int y, int w, int h, int key, const char* label) {
+    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
+    SetColorRGB(120, 96, 56);
+    FillRect((float)x, (float)y, (float)w, (float)h);
+    SetFontColorRGB(250, 240, 210);
+    DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
+}
+}  // namespace
+
+void PlayChampMenu() {
+    SetLookAt(1);
+    SetColorRGB(40, 34, 28);
+    FillRect(0, 0, (float)scrWidth, (float)scrHeight);
+    char text[48];
+    SetFontColorRGB(240, 226, 190);
+    DrawStr((float)scrCx, 30, "Champion", 1);
+    snprintf(text, sizeof text, "Gold %d", GetData_TotalGold());
+    DrawStr((float)scrCx, (float)scrCy - 40, text, 1);
+    snprintf(text, sizeof text, dtm.stageIndex == 0 ? "Next: Training" : "Next: Stage %d", dtm.stageIndex);
+    DrawStr((float)scrCx, (float)scrCy - 14, text, 1);
+    Button(scrCx - 80, scrCy + 30, 160, 48, KEY_START, "Start");
+    Button(8, 8, 64, 32, KEY_BACK, "Back");
+    DrawSelect();
+    DrawBlind(1);
+}
+
+void KeyChampMenu() {
+    if (KeySelect()) return;
+    if (swKey == KEY_START) MoveNextMap(1, 0);
+    else if (swKey == KEY_BACK || swKey == 31) SetGameState(GS_WORLDMAP);
+    else return;
+    PlayFXSound(SOUND_KEY, 0);
+}

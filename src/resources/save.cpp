@@ -29,3 +29,6 @@ SaveGameRecord gvm;
 int IsSaveFile() { return IsFile("M300.svd"); }
 void InitSave() {}
 void SaveResearch() {}
+// Lead placeholders until the save module lands: remove when Save/Load are written.
+void Save() {}
+void Load() {}

@@ -44,5 +44,7 @@ extern SaveGameRecord gvm;
 int  IsSaveFile();               // 1 when "M300.svd" exists in the writable directory
 void InitSave();                 // saving allowed from now on
 void SaveResearch();             // writes the statistics file
+void Save();                     // (lead placeholder until the save module lands) the progress record
+void Load();                     // (lead placeholder until the save module lands)
 
 #endif

@@ -41,6 +41,7 @@
 #include "graphics/draw.h"
 #include "host/host.h"
 #include "host/gamestate.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "support/bytes.h"
 #include "support/test_support.h"
@@ -147,14 +148,30 @@ inline Bytes TileSetWithStages(const Bytes& table) {
 }
 
 // ------------------------------------------------------------------ running a stage
+// A tap on an alarm box that has been up long enough to take it (the objective of a
+// battle, a message): the player reads it and touches the screen.
+inline void TapOpenAlarm() {
+    if (!IsAlarm() || Alarm.frame < 16) return;
+    EngInputEvent ev = {};
+    ev.count = 1;
+    ev.touches[0] = EngTouch{0, 240, 160};
+    ev.type = ENG_IN_TOUCH_BEGAN;
+    EngPostInput(&ev);
+    ev.type = ENG_IN_TOUCH_ENDED;
+    EngPostInput(&ev);
+}
+
 // Starts the battle of world 1, stage `stage` as the load-stage state does and runs
 // `frames` engine frames (the per-second and 0.2 s ticks come due on the engine's
-// clock). The game must be running (HalvoranTest::StartGame).
+// clock); alarms are tapped away. The game must be running (HalvoranTest::StartGame).
 inline void RunStage(int stage, int frames) {
     dtm.worldIndex = 1;
     dtm.stageIndex = stage;
     SetGameState(GS_LOADSTAGE);
-    for (int i = 0; i < frames; i++) EngRunFrame();
+    for (int i = 0; i < frames; i++) {
+        TapOpenAlarm();
+        EngRunFrame();
+    }
 }
 
 // Enters world 1, stage `stage` with the progress of a new game (the passive

@@ -14,6 +14,7 @@
 #include "host/host.h"
 #include "host/screens.h"
 #include "host/touch.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/memfile.h"
 #include "world/camera.h"
@@ -73,6 +74,13 @@ bool HalvoranTest::RunUntilState(int state, int limit) {
         EngRunFrame();
     }
     return g.gameState == state;
+}
+
+bool HalvoranTest::TapAlarmAway() {
+    if (!IsAlarm()) return false;
+    for (int i = 0; i < 40 && Alarm.frame < 16; i++) EngRunFrame();
+    Tap(240, 160);
+    return !IsAlarm();
 }
 
 void HalvoranTest::Touches(int type, const std::vector<EngTouch>& touches) {

@@ -20,6 +20,9 @@ protected:
     void Frames(int n);          // runs n engine frames
     // Runs frames until the game state is `state` (at most `limit` frames); true if reached.
     bool RunUntilState(int state, int limit = 2000);
+    // Runs frames until an open alarm box takes a touch, then taps it closed, as a
+    // player reading it would; false when no alarm was open or it stayed open.
+    bool TapAlarmAway();
 
     // One-finger touches in view coordinates (design points, y down).
     void TouchDown(float x, float y, int id = 0);
