@@ -5,6 +5,7 @@ The seeds are small well-formed containers, so the fuzzers start from inputs tha
 reach the entry, group and image-description code instead of failing the header.
 """
 import os
+import re
 import struct
 import sys
 
@@ -31,6 +32,35 @@ def table(records):
         out += struct.pack("<H", at)
         at += len(r)
     return out + b"".join(records)
+
+
+def key_tables():
+    """The scrambler's two key tables, read from the source that defines them."""
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "save.cpp")
+    text = open(src).read()
+    tables = []
+    for name in ("sfsTableA", "sfsTableB"):
+        body = re.search(name + r"\[SFS_TABLE\] = \{(.*?)\};", text, re.S).group(1)
+        tables.append([int(v, 16) for v in re.findall(r"0x[0-9A-Fa-f]+", body)])
+    return tables
+
+
+def scramble(data):
+    a, b = key_tables()
+    return bytes(v ^ (a[n % 123] if n % 2048 < 1024 else b[n % 123]) for n, v in enumerate(data))
+
+
+def save_file(world, stage, gold, body_size=0, version=b"V1.0.0"):
+    gvm = bytearray(3756)
+    struct.pack_into("<iii", gvm, 0, world, stage, 0)
+    struct.pack_into("<i", gvm, 12 + 128 + 4, 1)
+    struct.pack_into("<i", gvm, 2060, gold - int(gold * 0.42))
+    struct.pack_into("<i", gvm, 3640, int(gold * 0.42))
+    gvm[2104 + 8:2104 + 12] = b"\x01" * 4
+    body = bytes(gvm) if body_size <= 0 else b"\x00" * body_size
+    gold_text = str(gold).encode().ljust(32, b"\x00")
+    return version + b"HALVORAN-DEVICE-0001".ljust(32, b"\x00") + struct.pack("<i", body_size) + \
+        body + gold_text
 
 
 def main():
@@ -71,6 +101,14 @@ def main():
             "standard": mix([table([frame0]), table([anim0, anim1]), groups, b"info",
                              b"\x01" * 272]),
             "no_images": mix([table([frame0]), table([anim0, anim1])]),
+        },
+        "fuzz_save": {
+            "plain": save_file(1, 3, 1000),
+            "scrambled": scramble(save_file(5, 40, 1)),
+            "old_version": scramble(save_file(1, 0, 50, version=b"V0.9.9")),
+            "packed": save_file(1, 0, 0, body_size=16),
+            "header_only": save_file(1, 0, 0)[:42],
+            "statistics": scramble(b"V1.0.0" + struct.pack("<i", 3) + b"\x00" * 16180),
         },
     }
     for target, files in seeds.items():

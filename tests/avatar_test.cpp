@@ -39,7 +39,8 @@ SkillRec Skill(std::vector<std::vector<int>> fields) {
     return s;
 }
 
-// The caster's motion set: one framed animation and the skills above.
+// The caster's motion set: one framed animation, a magic animation (1) whose
+// frame reaches 40 pixels either side, and the skills above.
 //   plain: animation 40.   volley: animation 41, magic type 1 after 2 frames,
 //   6 missiles, top level 3, 100 % of the roll, hostile.   home: effect 70.
 //   no delay: a magic type without a delay.   buff: a type-2 magic buffing its side.
@@ -48,15 +49,18 @@ Bytes CasterSet() {
     AvtFrame f;
     f.body.push_back({-20, -60, 40, 60, -8, 16});
     m.frames.push_back(f);
+    f.hit.push_back({-40, -60, 80, 60, -8, 16});
+    m.frames.push_back(f);
     m.anims.push_back(AvtAnim{1, AVT_KIND_PLAIN, 0, {{0, 0, 0, 0, 0}}});
+    m.anims.push_back(AvtAnim{1, AVT_KIND_PLAIN, 1, {{1, 0, 0, 0, 0}}});
     const SkillRec recs[SKILLS] = {
         Skill({{SKILL_ANIM, 2, 40}}),
-        Skill({{SKILL_ANIM, 2, 41}, {SKILL_MAGIC_TYPE, 1, 1}, {SKILL_DELAY, 1, 2},
+        Skill({{SKILL_ANIM, 2, 41}, {SKILL_MAGIC_TYPE, 1, 1}, {SKILL_DELAY, 1, 2}, {SKILL_MAGIC_ANIM, 1, 1},
                {SKILL_COUNT, 4, 6}, {SKILL_TOP_LEVEL, 2, 3}, {SKILL_EFFECT, 4, 9},
                {SKILL_BASE, 4, 100}, {SKILL_HOSTILE, 2, 1}}),
         Skill({{SKILL_ANIM, 2, 42}, {SKILL_EFFECT, 4, SKILL_EFFECT_HOME}}),
         Skill({{SKILL_ANIM, 2, 43}, {SKILL_MAGIC_TYPE, 1, 1}}),
-        Skill({{SKILL_ANIM, 2, 44}, {SKILL_MAGIC_TYPE, 1, 2}, {SKILL_DELAY, 1, 1},
+        Skill({{SKILL_ANIM, 2, 44}, {SKILL_MAGIC_TYPE, 1, 2}, {SKILL_DELAY, 1, 1}, {SKILL_MAGIC_ANIM, 1, 1},
                {SKILL_USE, 2, SKILL_BUFF_USE}, {SKILL_EFFECT, 4, BUFFK_ATT},
                {SKILL_BASE, 4, 30}, {SKILL_BUFF_SECONDS, 2, 3}, {SKILL_HOSTILE, 2, 1}}),
     };
@@ -664,9 +668,8 @@ TEST_F(AvatarTest, MagicCarriesTheRollAndStrikesTheNearestFoeAfterItsDelay) {
     MoveMagicAll();
     EXPECT_FLOAT_EQ(100, near->avt.hp);  // still in its delay
     MoveMagicAll();
-    EXPECT_FLOAT_EQ(80, near->avt.hp);   // both missiles: 10 each
+    EXPECT_FLOAT_EQ(90, near->avt.hp);   // the first missile; its hit guard holds off the second
     EXPECT_FLOAT_EQ(100, far->avt.hp);
-    EXPECT_EQ(1, IsNoMagic());
 }
 
 TEST_F(AvatarTest, MagicOnTheChampionPassesItsDefenceAndGuard) {
@@ -674,24 +677,29 @@ TEST_F(AvatarTest, MagicOnTheChampionPassesItsDefenceAndGuard) {
     Unit* champion = Put(1, 0, 360);
     pm.champion = champion;
     champion->avt.def = 4;
-    caster->avt.skill = Skill({{SKILL_EFFECT, 4, SKILL_EFFECT_PERCENT}, {SKILL_BASE, 4, 100}});
+    caster->avt.skill = Skill({{SKILL_EFFECT, 4, SKILL_EFFECT_PERCENT}, {SKILL_BASE, 4, 100},
+                               {SKILL_MAGIC_TYPE, 1, 1}, {SKILL_DELAY, 1, 1}, {SKILL_MAGIC_ANIM, 1, 1}});
     MakeAvtMagic(1, &caster->avt, &champion->avt.obj);
-    ASSERT_EQ(1, LiveMagic());  // no magic type: one magic
+    ASSERT_EQ(1, LiveMagic());  // no count: one magic
     EXPECT_FLOAT_EQ(10, Magic[0].damage);  // defence is not taken at the roll
+    MoveMagicAll();
     MoveMagicAll();
     EXPECT_FLOAT_EQ(94, champion->avt.hp);
 
+    InitMagicAll();
+    champion->avt.hitGamma = 0;
     champion->avt.skill = Skill({{SKILL_USE, 2, SKILL_GUARD_USE}, {SKILL_ANIM, 2, 30}});
     champion->avt.anim = 30;
     MakeAvtMagic(1, &caster->avt, &champion->avt.obj);
+    MoveMagicAll();
     MoveMagicAll();
     EXPECT_FLOAT_EQ(94, champion->avt.hp);  // guarded: nothing
 }
 
 TEST_F(AvatarTest, MagicSideFollowsTheHostileFlagAndBuffMagicBuffsItsSide) {
     Unit* caster = Put(0, 0, 400);
-    SkillRec friendly = Skill({{SKILL_HOSTILE, 2, 0}});
-    SkillRec hostile = Skill({{SKILL_HOSTILE, 2, 1}});
+    SkillRec friendly = Skill({{SKILL_HOSTILE, 2, 0}, {SKILL_MAGIC_TYPE, 1, 1}, {SKILL_DELAY, 1, 1}});
+    SkillRec hostile = Skill({{SKILL_HOSTILE, 2, 1}, {SKILL_MAGIC_TYPE, 1, 1}, {SKILL_DELAY, 1, 1}});
     EXPECT_EQ(1, MakeMagicSkill(0, &caster->avt.obj, &set, &friendly, 0, nullptr, 1)->side);
     EXPECT_EQ(0, MakeMagicSkill(0, &caster->avt.obj, &set, &hostile, 0, nullptr, 1)->side);
     EXPECT_EQ(1, MakeMagicSkill(1, &caster->avt.obj, &set, &friendly, 0, nullptr, 1)->side);
@@ -708,7 +716,6 @@ TEST_F(AvatarTest, MagicSideFollowsTheHostileFlagAndBuffMagicBuffsItsSide) {
     ASSERT_EQ(1, LiveMagic());
     MoveMagicAll();
     MoveMagicAll();
-    EXPECT_EQ(1, IsNoMagic());
     for (Unit* u : {caster, ally}) {
         EXPECT_EQ(1, u->avt.buffs[0].on);
         EXPECT_EQ((std::vector<int>{BUFFK_ATT, 30, 3}),

@@ -70,6 +70,19 @@ TEST_F(FrameAllocTest, FramesAllocateNothingOnceRunning) {
     Frames(50);
     counting = false;
     EXPECT_EQ(0, allocations.load());
+
+    // The result screen and the game over, each through its sequence.
+    for (int state : {GS_CLEAR, GS_GAMEOVER}) {
+        SetGameState(GS_PLAY);
+        Frames(2);
+        SetGameState(state);
+        Frames(1);  // the first frame saves the game and may load pictures
+        allocations = 0;
+        counting = true;
+        Frames(120);
+        counting = false;
+        EXPECT_EQ(0, allocations.load()) << "state " << state;
+    }
 }
 
 }  // namespace

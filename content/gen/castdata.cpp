@@ -277,6 +277,34 @@ int LoadStrings(const std::string& dataDir, const std::string& file, ContentDef*
 // ==================================================================== checks
 namespace {
 
+enum { MAGIC_TRAIL = 2, MAGIC_FALL = 4, MAGIC_HOMING = 6, MAGIC_SUMMON = 11, MAGIC_TRAP = 13,
+       MAGIC_THROWN = 14, MAGIC_SLIDER = 16, HOMING_STEER_AGE = 5 };
+
+// ---- CheckMagicAnims: the chain a magic type follows from its animation: a fall
+// or a throw lands in the next animation, a trap springs into it, a trail starts
+// it as its effect (and lasts its life in its own); a homing magic lives long
+// enough to steer; a magic that is to hit has hit frames on the way.
+template <class Fail>
+int CheckMagicAnims(const SheetDef& set, const AvtSkill& s, const AnimDoc& ma, Fail fail) {
+    int type = SkillValue(s, "magicType"), life = SkillValue(s, "life");
+    const AnimDoc* next = ma.next >= 0 && ma.next != ma.number ? AnimOf(set, ma.next) : nullptr;
+    int chained = type == MAGIC_FALL || type == MAGIC_THROWN || type == MAGIC_SLIDER ||
+                  type == MAGIC_TRAP || type == MAGIC_TRAIL;
+    if (chained && (!next || next->frames < 1))
+        return fail(type == MAGIC_TRAIL ? "a trail starts the next animation of its own as its effect"
+                    : type == MAGIC_TRAP ? "a trap springs into the next animation of its own"
+                                         : "a falling or thrown magic lands in the next animation of its own");
+    if (type == MAGIC_TRAIL && life > 0 && ma.frames < life)
+        return fail("a trail's animation lasts its life (else it turns into its effect)");
+    if (type == MAGIC_HOMING && life <= HOMING_STEER_AGE)
+        return fail("a homing magic needs a life above 5 frames to steer");
+    if (type == MAGIC_TRAP && next->next >= 0 && life <= 0)
+        return fail("a sprung trap ends with its animation (next=-1) or by its life");
+    if (type != MAGIC_SUMMON && ma.hitFrames == 0 && !(next && next->hitFrames > 0))
+        return fail("its magic has no hit frame in its animation or the next");
+    return 1;
+}
+
 // A record must fit what its set holds: its caster animation, its magic's
 // animation, and the hit frames that make its strike or its buff happen.
 int CheckSkill(const SheetDef& set, const SkillDoc& d) {
@@ -288,8 +316,11 @@ int CheckSkill(const SheetDef& set, const SkillDoc& d) {
     if (!caster) return fail("its caster animation is not in the set");
     int magic = SkillValue(s, "magicType"), use = SkillValue(s, "use");
     if (magic) {
-        if (!AnimOf(set, SkillValue(s, "magicAnim"))) return fail("its magic's animation is not in the set");
+        const AnimDoc* ma = AnimOf(set, SkillValue(s, "magicAnim"));
+        if (!ma) return fail("its magic's animation is not in the set");
+        if (ma->frames < 1) return fail("its magic's animation has no frames");
         if (SkillValue(s, "delay") < 1) return fail("a magic needs a delay of 1 frame or more");
+        if (!CheckMagicAnims(set, s, *ma, fail)) return 0;
         if (caster->hitFrames > 0 && !SkillValue(s, "noMagicOnHit"))
             return fail("each hit frame would make the magic again (noMagicOnHit=1)");
     } else if (use == USE_MAGIC || use == USE_AIMED) {

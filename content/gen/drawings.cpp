@@ -113,6 +113,21 @@ static const DrawingDef drawings[] = {
     {"play_shadow", DrawPlayShadow},
     {"play_debris", DrawPlayDebris},
     {"play_tower", DrawPlayTower},
+    // clear.mot, gameover.mot, ending.mot, event.mot, title.mot
+    {"clear_banner", DrawClearBanner},
+    {"clear_panel", DrawClearPanel},
+    {"clear_label", DrawClearLabel},
+    {"clear_button", DrawClearButton},
+    {"bottom_frame", DrawBottomFrame},
+    {"screen_banner", DrawScreenBanner},
+    {"start_banner", DrawStartBanner},
+    {"battle_sign", DrawBattleSign},
+    {"over_banner", DrawOverBanner},
+    {"over_title", DrawOverTitle},
+    {"over_decor", DrawOverDecor},
+    {"ending_scene", DrawEndingScene},
+    {"curtain", DrawCurtain},
+    {"blood_frame", DrawBloodFrame},
 };
 
 const DrawingDef* FindDrawing(const std::string& name) {

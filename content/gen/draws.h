@@ -130,4 +130,20 @@ void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);  /
 void DrawPlayDebris(cairo_t* cr, double w, double h, const std::string& arg);  // barricade pieces
 void DrawPlayTower(cairo_t* cr, double w, double h, const std::string& arg);   // gates, flags, towers (draw_towers.cpp)
 
+// ------------------------------------------------------------------ the screens around a battle (draw_screens.cpp)
+void DrawClearBanner(cairo_t* cr, double w, double h, const std::string& arg);   // victory title
+void DrawClearPanel(cairo_t* cr, double w, double h, const std::string& arg);    // result board
+void DrawClearLabel(cairo_t* cr, double w, double h, const std::string& arg);    // row label, text in arg
+void DrawClearButton(cairo_t* cr, double w, double h, const std::string& arg);   // ring, icon, arrow
+void DrawBottomFrame(cairo_t* cr, double w, double h, const std::string& arg);   // 480 wide ledge
+void DrawScreenBanner(cairo_t* cr, double w, double h, const std::string& arg);  // rush:TEXT, prize:TEXT
+void DrawStartBanner(cairo_t* cr, double w, double h, const std::string& arg);   // ready:TEXT, fight:TEXT
+void DrawBattleSign(cairo_t* cr, double w, double h, const std::string& arg);    // down, gate, wing, flash, ray
+void DrawOverBanner(cairo_t* cr, double w, double h, const std::string& arg);    // game-over type, text in arg
+void DrawOverTitle(cairo_t* cr, double w, double h, const std::string& arg);     // DEFEAT, cut in halves
+void DrawOverDecor(cairo_t* cr, double w, double h, const std::string& arg);     // top, bottom
+void DrawEndingScene(cairo_t* cr, double w, double h, const std::string& arg);   // return, gate, feast, dawn
+void DrawCurtain(cairo_t* cr, double w, double h, const std::string& arg);       // closed, left, right
+void DrawBloodFrame(cairo_t* cr, double w, double h, const std::string& arg);    // red vignette
+
 #endif

@@ -597,7 +597,8 @@ int ReadAnim(Reader* r, const DataLine& l) {
             return Fail(r, l, "unknown option: " + f[k]);
         }
     }
-    if (!hasNext || a.next < 0 || a.next >= AVT_MAX_ANIMS) return Fail(r, l, "next=0..127 is required");
+    // next=-1: no next animation (a sprung trap ends with it).
+    if (!hasNext || a.next < -1 || a.next >= AVT_MAX_ANIMS) return Fail(r, l, "next=-1..127 is required");
     if (f[0] == "reanim") {
         // A rig's animation this figure plays its own way: the keys that follow
         // replace it, and it moves to the end so that they attach to it.
@@ -726,7 +727,7 @@ int BuildAnims(const std::string& file, const Figure& fig, SheetDef* sheet) {
     std::sort(sheet->anims.begin(), sheet->anims.end(),
               [](const AnimDoc& x, const AnimDoc& y) { return x.number < y.number; });
     for (const FigAnim& a : fig.anims)
-        if (a.next > maxAnim || !sheet->motion.anims[a.next].present)
+        if (a.next >= 0 && (a.next > maxAnim || !sheet->motion.anims[a.next].present))
             return DataFail(a.src.empty() ? file : a.src, a.line,
                             "next animation " + std::to_string(a.next) + " is not defined");
     return 1;

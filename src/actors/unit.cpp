@@ -706,7 +706,7 @@ int IsUnitCol(const Unit* a, const Unit* b) {
 }
 
 void PlayUnitDamageSound(const Unit* A, const Unit* T) {
-    if (!A || !T) return;
+    if (!T) return;  // A may be null: a magic whose caster is gone
     int x = Trunc(T->avt.obj.x), z = Trunc(T->avt.obj.z);
     if (T->avt.team == TEAM_PLAYER) {
         int s = Rand(0, 2) == 0 ? 154 : (Rand(0, 2) == 0 ? 163 : 164);

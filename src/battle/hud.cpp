@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "actors/unit.h"
 #include "battle/flow.h"
+#include "battle/magic.h"
 #include "battle/stage.h"
 #include "battle/tower.h"
 #include "battle/troops.h"
@@ -15,6 +16,7 @@
 #include "host/host.h"
 #include "host/touch.h"
 #include "progression/progress.h"
+#include "resources/strings.h"
 #include "world/camera.h"
 
 namespace {
@@ -74,7 +76,7 @@ void DrawSlots() {
         int skill = GetPlayerSlotSkill(i);
         if (skill < 0) continue;
         char name[24];
-        snprintf(name, sizeof name, "Skill %d", skill);
+        snprintf(name, sizeof name, "%.12s", GetLocalString(GetChamSkillName(skill)));
         float left = stBattle.skillCooldown[i] > 0 ? 1.0f : 0.0f;
         int cost = GetSkillSlotMP(i);
         int ready = pm.champion && pm.champion->avt.mp >= (float)cost && !left;

@@ -12,6 +12,7 @@
 #include "graphics/sound.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "progression/progress.h"
 #include "resources/motfile.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -35,6 +36,7 @@ void CollectDrop(DropRec* d) {
     switch (d->kind) {
     case DROP_GOLD:
         stBattle.goldCollected += d->value;
+        AddData_TotalGold(d->value);
         PlayFXSound(SOUND_COIN, 0);
         break;
     case DROP_HEALTH: {

@@ -1,17 +1,19 @@
-// magic.h - skill records, their value formulas, and the magic pool.
+// magic.h - the champion skill table, skill records, their value formulas, and
+// the magic pool.
 //
-// A skill record is 136 bytes in entry 4 of the caster's motion set, read by
-// offset (little-endian; the offsets below are the fields the battle reads). The
-// formulas turn a record and its level into values: attack damage, buff seconds,
-// state arguments. Casting a skill (avatar.h, MakeAvtMagic) makes magic records:
-// the caster fills damage and reach after MakeMagicSkill, and MoveMagicAll
-// resolves them.
+// dbChamSkill names the champion's sixteen skills for the skills menu (price,
+// name, description and next-level texts). A skill record is 136 bytes in entry 4
+// of the caster's motion set, read by offset (little-endian). The formulas turn a
+// record and its level into values: attack damage, buff seconds, state arguments.
 //
-// Small version of the pool: a magic does not fly, draw or chain yet. Once its
-// delay has run out it strikes on its next step: a buff magic buffs the units of
-// its side within its reach, any other magic hits its target object (or, without
-// one, the nearest attackable foe within reach) with its damage through the
-// target's defence rule, its order and its abnormal state, and ends.
+// Casting a skill (avatar.h, MakeAvtMagic) makes magic records: the caster fills
+// damage and reach after MakeMagicSkill. Each magic is a map object drawn by
+// DrawMagic in depth order (aura magic, type 15, only by DrawMagicAurora). Every
+// play frame MoveMagicAll counts delays down, moves each magic by its type (aimed
+// and straight 1/9, chain 3, falling rain 4, attached 5/15, homing 6, standing 8,
+// trail 2, summon 11, trap 13, thrown 14/16), resolves what it touches
+// (CheckMagicCol: buffs for its side, structures, units, towers) and ends it by
+// hits or life. The drawing advances its animation along the set's chain.
 #ifndef HALVORAN_BATTLE_MAGIC_H
 #define HALVORAN_BATTLE_MAGIC_H
 
@@ -51,6 +53,25 @@ enum { SKILL_GUARD_USE = 4, SKILL_BUFF_USE = 5 };   // use values read here
 enum { SKILL_EFFECT_PERCENT = 9, SKILL_EFFECT_BONUS = 22, SKILL_EFFECT_HOME = 70,
        SKILL_EFFECT_FIXED = 71 };
 
+// ------------------------------------------------------------------ champion skill table
+enum { CHAMSKILL_COUNT = 32, CHAMSKILL_USED = 16, CHAMSKILL_REC_SIZE = 568 };
+
+// One record of the table, laid out as the game's program data holds it.
+struct ChamSkillRec {
+    int32_t basePrice;           // gold price at level 1
+    int32_t priceStep;           // price growth per level
+    char name[48];               // zero-padded
+    char desc[255];              // format text with this level's values
+    char next[257];              // format text for the next level
+};
+extern const ChamSkillRec dbChamSkill[CHAMSKILL_COUNT];
+
+const char* GetChamSkillName(int i);  // "" outside the table or for an empty record
+const char* GetChamSkillDesc(int i);
+const char* GetChamSkillNext(int i);
+int   GetChamSkillBasePrice(int i);   // 0 outside the table
+int   GetChamSkillPriceStep(int i);
+
 // ------------------------------------------------------------------ skill record fields
 int   GetSkillU8(const SkillRec* skill, int offset);   // unsigned byte; 0 outside the record
 int   GetSkillI16(const SkillRec* skill, int offset);  // signed little-endian 16-bit; 0 outside
@@ -66,6 +87,11 @@ float GetSkillAttDamge(const SkillRec* skill, float roll);  // damage of an atta
 
 // ------------------------------------------------------------------ magic pool
 enum { MAGIC_COUNT = 256 };
+enum {
+    MAGICT_AIMED = 1, MAGICT_TRAIL = 2, MAGICT_CHAIN = 3, MAGICT_FALL = 4, MAGICT_ATTACHED = 5,
+    MAGICT_HOMING = 6, MAGICT_STANDING = 8, MAGICT_TARGETED = 9, MAGICT_SUMMON = 11,
+    MAGICT_TRAP = 13, MAGICT_THROWN = 14, MAGICT_AURA = 15, MAGICT_SLIDER = 16,
+};
 
 struct MagicRec {
     uint8_t live;
@@ -75,13 +101,14 @@ struct MagicRec {
     int32_t casterKind;          // filled by the caster
     float damage;                // filled by the caster: the rolled damage
     float reach;                 // filled by the caster: its attack range
-    GameObj obj;                 // position, facing, velocity
-    int32_t launchX, launchY, launchZ;
+    GameObj obj;                 // position, facing, velocity, boxes of the frame
+    int32_t launchX, launchY, launchZ;  // the shadow stays on the launch height
     int32_t delay;               // frames before it acts
-    int32_t landed;
+    int32_t landed;              // falling and thrown: on the ground; trap: sprung
     float speed;                 // signed: negative when cast facing -x
-    float angle;
-    int32_t animFrame;
+    float angle;                 // draw angle in degrees
+    int32_t animFrame;           // frames of the current animation shown
+    int32_t anim;                // current animation of the caster's set
     int32_t life, age, hitsLeft, count, linkDelay;
     GameObj* caster;
     struct AvtMot* motSet;       // the caster's motion set
@@ -95,10 +122,13 @@ void      InitMagicAll();        // clear every record (battle start)
 void      DelMagicAll();         // the same (skill preview)
 int       IsNoMagic();           // 1 when no magic is live
 MagicRec* MakeMagicSkill(int side, GameObj* caster, struct AvtMot* motSet, const SkillRec* skill,
-                         int count, GameObj* target, float scale);  // null when the pool is full
-void      DelMagic(MagicRec* magic);  // zero the record
-void      MoveMagicAll();        // per frame: delays, then each magic strikes once and ends
-void      DrawMagicAurora();     // (lead placeholder until the magic drawing lands)
-float     GetMagicDamage(const MagicRec* magic, Avatar* target);  // damage after defence
+                         int count, GameObj* target, float scale);  // null: full, or no magic
+void      DelMagic(MagicRec* magic);  // unregister and zero; type 9 frees the aimed unit
+void      MoveMagicAll();        // per play frame: delay, motion by type, hits, life
+int       CheckMagicCol(int index);  // -1 used up, > 0 something hit, 0 nothing
+float     GetMagicDamage(const MagicRec* magic, Avatar* target);  // after defence; shows it
+int       TraceObject(GameObj* obj, const GameObj* target);  // steer one step; 1 on contact
+void      DrawMagic(int index);  // map-object callback: shadow, frame, animation chain
+void      DrawMagicAurora();     // the aura magics, under the map objects
 
 #endif

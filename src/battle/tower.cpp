@@ -20,6 +20,7 @@
 #include "battle/troops.h"
 #include "graphics/draw.h"
 #include "graphics/sound.h"
+#include "graphics/text.h"
 #include "host/host.h"
 #include "host/touch.h"
 #include "progression/progress.h"
@@ -376,9 +377,11 @@ const char* InfoFormat(int type) {
     }
 }
 
-// Text waits for the text module: the strings are made and handed to this
-// stand-in, which draws nothing yet.
-void DrawInfoText(int, int, const char*) {}
+// A text of the info box: left-aligned from (x, y) in the box's right part.
+void DrawInfoText(int x, int y, const char* text) {
+    SetFontColorRGB(240, 226, 190);
+    DrawText((float)x, (float)y, 144, 56, text, 11, 10);
+}
 
 // The conversions of a format in order ("dd" for two %d); 0 when it holds one that
 // this code does not fill.

@@ -37,6 +37,9 @@ const ShellServices* GetShellServices() { return shell; }
 
 int GetLanguageCode() { return shell && shell->getLanguageCode ? shell->getLanguageCode() : 1; }
 
+// A fixed text: the save file carries it but nothing reads it back.
+const char* GetUDID() { return "HALVORAN-DEVICE-0001"; }
+
 int64_t GetCurrentTime1970() {
     return shell && shell->getCurrentTime1970 ? shell->getCurrentTime1970() : SystemTimeMs();
 }

@@ -37,6 +37,7 @@ const ShellServices* GetShellServices();
 
 // ------------------------------------------------------------------ shell calls
 int     GetLanguageCode();
+const char* GetUDID();          // the device identification written into the save file
 int64_t GetCurrentTime1970();
 void    ShowExitWindow(int arg);
 void    ShowRate(int arg);

@@ -59,6 +59,7 @@ void NextLogoPortion() {
 }  // namespace
 
 void LoadCommonSheets() {
+    M_LoadImageAllFromMotFile("event.mot", 0, imgEvent);
     for (int portion = 1; portion <= 3; portion++) LoadLogoPortion(portion);
 }
 

@@ -323,10 +323,11 @@ const char* GetPreTroopName(int kind) {
 }
 
 // ==================================================================== statistics
-// ---- InitRecord: the statistics file is not read yet, so the launch counts
-// from a cleared record; the write keeps it once the file module exists.
+// ---- InitRecord: the statistics as saved, one more launch, written back; the
+// session clock starts again.
 void InitRecord() {
     playRec = PlayRecord{};
+    LoadResearch();
     playRec.launchCount++;
     SaveResearch();
     playRec.sessionTime = PlayClock{};

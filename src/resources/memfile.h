@@ -35,6 +35,15 @@ int MC_fsWrite(int h, const void* buffer, int len);
 int MC_fsIsExist(const char* name);
 int IsFile(const char* name);
 
+// ------------------------------------------------------------------ whole-file replacement
+// A replacement writes "<name>.tmp" beside the file and takes the file's place only
+// when committed, so a crash, a failed write or an abort leaves the old file whole.
+// Its handle writes like any other; MC_fsClose on it is an abort.
+enum { REPLACE_COUNT = 4, REPLACE_NAME_MAX = 128 };
+int  MC_fsOpenReplace(const char* name);  // handle as MC_fsOpen gives; -1 on failure
+int  MC_fsCommit(int h);     // flush, sync, rename over the file: 1; else 0, temporary removed
+void MC_fsAbort(int h);      // closes and removes the temporary; the file stays as it was
+
 // ------------------------------------------------------------------ streams
 FILE* M_OpenFile(const char* name, const char* mode);  // g_filePointer = 0 on success
 int   M_ReadFile(FILE* stream, void* buffer, int len);
@@ -43,6 +52,7 @@ void  M_FileDel(const char* name);
 int   M_GetFileSize(const char* name);
 
 // ------------------------------------------------------------------ compression hooks
+// A result is a malloc'd block the caller frees.
 void* M_Compress2(const void* source, int len, int* outLen);        // null: none
 void* M_Decompress2(const void* source, int len, int expectedLen);  // null: none
 

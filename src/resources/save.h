@@ -1,10 +1,15 @@
-// save.h - the save and statistics files.
+// save.h - the save and statistics files and the scrambled file layer under them.
 //
 // gvm is the saved game as it lies in "M300.svd": 3756 little-endian bytes whose
 // layout is fixed by the file. SetData / PostData (progression/progress.h) copy
-// it from and into the progress record; the file layer reads and writes it
-// whole. Small version of the files: whether a save file exists, and a
-// statistics write that keeps nothing yet.
+// it from and into the progress record. "M300.rec" holds the statistics record
+// playRec. Both files are written whole through the scrambler (every byte XORed
+// with a key byte of its position) and replaced atomically: a crash while saving
+// leaves the old file or the new one. Loading checks every length against the
+// bytes the file has; a file too short for its body loads nothing.
+//
+//   M300.svd (3830): version 6 | id 32 | body size int32 (0) | gvm 3756 | gold text 32
+//   M300.rec (16190): version 6 | playRec 16184
 #ifndef HALVORAN_RESOURCES_SAVE_H
 #define HALVORAN_RESOURCES_SAVE_H
 
@@ -41,10 +46,44 @@ struct SaveGameRecord {
 };
 extern SaveGameRecord gvm;
 
-int  IsSaveFile();               // 1 when "M300.svd" exists in the writable directory
+// ------------------------------------------------------------------ scrambled file layer
+enum { SFS_TABLE = 123, SFS_HALF = 1024, SFS_PERIOD = 2048 };
+
+struct ScrambleState {
+    int32_t on;                  // scrambling switch
+    int32_t counter;             // bytes read or written since the scrambled open
+};
+extern ScrambleState sfs;
+extern const uint8_t sfsTableA[SFS_TABLE];  // key bytes of the first half of each 2048
+extern const uint8_t sfsTableB[SFS_TABLE];  // and of the second half
+
+uint8_t SCKeyByte(uint32_t n);   // key byte of stream position n
+int  SCFileOpen(const char* name, int type);   // scrambled MC_fsOpen (0 read, 1 write, 2 "w+")
+int  NSCFileOpen(const char* name, int type);  // the same, not scrambled
+int  SCFileOpenReplace(const char* name);      // scrambled whole-file replacement
+int  SCFileCommit(int h);        // the replacement takes the file's place: 1, else 0
+void SCFileClose(int h);         // scrambling off; a pending replacement is dropped
+int  SCFileWrite(int h, const void* source, int len);  // count written
+int  SCFileRead(int h, void* destination, int len);    // count read; the key advances by len
+
+// ------------------------------------------------------------------ saved game
+enum { SAVE_VERSION_LEN = 6, SAVE_ID_LEN = 32, SAVE_GOLD_TEXT = 32,
+       SAVE_BODY_AT = SAVE_VERSION_LEN + SAVE_ID_LEN + 4,              // 42
+       SAVE_FILE_SIZE = SAVE_BODY_AT + GVM_SIZE + SAVE_GOLD_TEXT,       // 3830
+       SAVE_READ_MAX = 8192 };
+extern int8_t isAvableSave;      // saving is on (the title screen has started)
+
+int  IsSaveFile();               // 1 when "M300.svd" has bytes and opens
 void InitSave();                 // saving allowed from now on
-void SaveResearch();             // writes the statistics file
-void Save();                     // (lead placeholder until the save module lands) the progress record
-void Load();                     // (lead placeholder until the save module lands)
+void Save();                     // progress record into "M300.svd", then SaveResearch
+void Load();                     // "M300.svd" into gvm and dtm; nothing when missing or short
+int  LoadSaveBytes(const uint8_t* plain, int size);  // Load's parse of unscrambled bytes: 1 loaded
+void DelSaveFile();              // data reset: the save goes, the statistics keep all but two sums
+
+// ------------------------------------------------------------------ statistics
+enum { REC_FILE_SIZE = SAVE_VERSION_LEN + 16184 };  // 16190
+void SaveResearch();             // playRec into "M300.rec"
+void LoadResearch();             // "M300.rec" into playRec, at most what both hold
+void CheckRate();                // the rating prompt was answered; saved
 
 #endif
