@@ -19,6 +19,10 @@ namespace {
 
 // content/data/stages.txt of the source tree: the tests run from <build>/tests.
 std::string DesignFile() {
+#ifdef HALVORAN_CONTENT_DIR
+    std::string design = std::string(HALVORAN_CONTENT_DIR) + "/data/stages.txt";
+    if (access(design.c_str(), R_OK) == 0) return design;
+#endif
     char exe[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return "";
