@@ -509,7 +509,7 @@ void DrawClear_Result(float panelY) {
         DrawPicture(imgClear, CLEAR_LABEL + i, (float)scrCx - 124, y);
         char number[16];
         snprintf(number, sizeof number, "%d", values[i]);
-        DrawText((float)scrCx, y - 12, 120, 24, number, 16, 2);
+        DrawText((float)scrCx - 16, y - 12, 116, 24, number, 16, 2);
     }
     if (g_isNewSore) DrawStr((float)scrCx, panelY + 214, "New record!", 1);
     if (g.stateStep == 1 && g.clearStep == 2) {

@@ -94,7 +94,7 @@ void DrawStatus() {
     }
     SetFontColorRGB(255, 220, 120);
     snprintf(text, sizeof text, "Gold %d", GetData_TotalGold());
-    DrawStr(140, 12, text, 3);
+    DrawStr(136, 12, text, 0);
     SetFontColorRGB(240, 226, 190);
     if (stBattle.battleType == BATTLE_CHAMPION) {
         snprintf(text, sizeof text, "Time %d:%02d", stBattle.timeLeft / 60, stBattle.timeLeft % 60);
