@@ -464,15 +464,23 @@ void Crest(cairo_t* cr, double x, double y, double r) {
 void DrawClearBanner(cairo_t* cr, double w, double h, const std::string& arg) {
     std::string text = arg.empty() ? "VICTORY" : ArgText(arg);
     double cx = w / 2, top = h * 0.34, bot = h * 0.84;
-    PaintGlow(cr, cx, h * 0.55, w * 0.48, GOLD_HI, 0.6);
-    for (int k = 0; k < 12; k++) {  // rays behind the ribbon
+    PaintGlow(cr, cx, h * 0.55, h * 0.44, GOLD_HI, 0.6);
+    // Rays behind the ribbon, fading out before the picture's edges so that no
+    // straight border shows when it is drawn over the field.
+    double fade = h * 0.44;
+    cairo_pattern_t* rays = cairo_pattern_create_radial(cx, h * 0.55, 0, cx, h * 0.55, fade);
+    double gr = ((GOLD_HI >> 16) & 0xFF) / 255.0, gg = ((GOLD_HI >> 8) & 0xFF) / 255.0, gb = (GOLD_HI & 0xFF) / 255.0;
+    cairo_pattern_add_color_stop_rgba(rays, 0, gr, gg, gb, 0.35);
+    cairo_pattern_add_color_stop_rgba(rays, 1, gr, gg, gb, 0);
+    for (int k = 0; k < 12; k++) {
         double a = k * M_PI / 6 + 0.13;
         double p[] = {cx, h * 0.55, cx + cos(a - 0.08) * w * 0.5, h * 0.55 + sin(a - 0.08) * h * 0.6,
                       cx + cos(a + 0.08) * w * 0.5, h * 0.55 + sin(a + 0.08) * h * 0.6};
         PathPolygon(cr, p, 3);
-        SetRgb(cr, GOLD_HI, 0.35);
+        cairo_set_source(cr, rays);
         cairo_fill(cr);
     }
+    cairo_pattern_destroy(rays);
     Laurel(cr, cx - 6, top + 6, h * 0.32, -1, GRASS_HI, GRASS_SHADE);
     Laurel(cr, cx + 6, top + 6, h * 0.32, 1, GRASS_HI, GRASS_SHADE);
     PathTwinkle(cr, cx, h * 0.13, h * 0.13, h * 0.035);
