@@ -65,6 +65,17 @@ protected:
         TapField(ex, (float)scrHeight / 2);
     }
 
+    // Where a player taps a unit: the middle of its body, or its upper part when the
+    // middle is under the bottom bar.
+    static bool UnitTapPoint(const Unit* u, float* sx, float* sy) {
+        if (UnitScreenPoint(u, sx, sy)) return true;
+        const GameObj& o = u->avt.obj;
+        float zoom = GetZoom() > 0 ? GetZoom() : 1.0f;
+        float top = o.y + o.body.y1 + o.z + o.body.z1 + 8;
+        *sy = (top - (float)GetCamY()) * zoom;
+        return *sx >= 0 && *sx < (float)scrWidth && *sy >= HUD_TOP && *sy < (float)(scrHeight - 60);
+    }
+
     Tower* EnemyTowerToHit() {
         for (Tower& t : stTower)
             if (t.live && t.team == 1 && t.life > 0 && (t.isBase || t.kind == TOWER_KIND_CHEST)) return &t;
@@ -96,7 +107,7 @@ protected:
         if (e) {
             if (e == pm.targetUnit) return;
             float sx = 0, sy = 0;
-            if (UnitScreenPoint(e, &sx, &sy)) TapField(sx, sy);
+            if (UnitTapPoint(e, &sx, &sy)) TapField(sx, sy);
             else TapWorld(e->avt.obj.x, e->avt.obj.y + e->avt.obj.z - 30, c);
             return;
         }
@@ -131,6 +142,31 @@ protected:
         return stat(path.c_str(), &st) == 0 ? (long)st.st_size : -1;
     }
 };
+
+// A new player's way, touches only: the title's start button, the training
+// battle, its result, the world map on the next stage and its start button.
+TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
+    StartGame();
+    ASSERT_TRUE(RunUntilState(GS_TITLE, 300));
+    Frames(3);
+    Tap((float)(scrCx + 100), (float)(scrCy + 70));
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 100));
+    EXPECT_EQ(0, dtm.stageIndex);
+    int frames = Play(FIGHT);
+    ASSERT_EQ(GS_CLEAR, g.gameState) << "after " << frames << " frames: waves " << stBattle.wavesMade << "/"
+                                     << stBattle.stage.waveTotal << ", gate " << stBattle.gateLife
+                                     << ", deaths " << stBattle.deathCount << ", kills " << stBattle.championKills
+                                     << ", enemies " << stBattle.enemiesAlive << ", phase " << stBattle.battlePhase;
+    TapResultNext();
+    ASSERT_TRUE(RunUntilState(GS_WORLDMAP, 40));
+    EXPECT_EQ(1, dtm.stageIndex);
+    EXPECT_EQ(3830, SaveFileSize()) << "the title turned saving on";
+    Frames(20);
+    Tap((float)scrCx, (float)(scrCy + 64));  // Start
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 10));
+    EXPECT_EQ(1, dtm.stageIndex);
+    EXPECT_TRUE(IsTroopSlot(0)) << "the first stage hands out the first troop";
+}
 
 // Defense: cleared, paid, scored, the next stage opened and saved; "next" leads
 // to the world map on the next stage.

@@ -101,13 +101,14 @@ void SetEagleEyes(int on) {
 
 int ChampionAlive() { return pm.champion && pm.champion->avt.hp > 0; }
 
-// The first two stages hand out the first skill and the first troop.
+// The first two stages hand out the first skill and the first troop. The troop's
+// own level decides (skills 0..3 are the passive ones, at level 1 from the start).
 void GiveStageStartGifts() {
     if (dtm.stageIndex == TRAINING_STAGE && GetData_SkillLevel(TRAINING_SKILL) <= 0) {
         SetData_SkillLevel(TRAINING_SKILL, 1);
         InsertSkillSlot(TRAINING_SKILL);
-    } else if (dtm.stageIndex == FIRST_STAGE && GetData_SkillLevel(0) <= 0) {
-        AddData_SkillLevel(0, 1);
+    } else if (dtm.stageIndex == FIRST_STAGE && GetData_TroopLevel(FIRST_TROOP) <= 0) {
+        AddData_TroopLevel(FIRST_TROOP, 1);
         InsertTroopSlot(FIRST_TROOP);
     }
 }
