@@ -18,6 +18,7 @@
 #include "progression/progress.h"
 #include "resources/strings.h"
 #include "world/camera.h"
+#include "world/map.h"
 
 namespace {
 enum { BAR_W = 120, BAR_H = 8, TOP_BUTTON = 36 };
@@ -134,6 +135,11 @@ void DrawChampionDown() {
 }  // namespace
 
 void DrawBattleUI() {
+    // The rush music also plays through a champion battle's boss fight and a whole
+    // endless run.
+    if (stBattle.battleType == BATTLE_INFINITY ||
+        (stBattle.battleType == BATTLE_CHAMPION && stBattle.bossLife > 0 && stBattle.frontLineX >= swMapW))
+        stBattle.rushMusic = 1;
     int layer = M_GetImageLayer();
     M_SetImageLayer(1);
     DrawStatus();
