@@ -131,13 +131,7 @@ void DrawPauseOverlay() {
 }
 
 void DrawMenuButton(int x, int y, int key, const char* label) {
-    MakeMBtn(x, y, MENU_BUTTON_W, MENU_BUTTON_H, key, nullptr, nullptr);
-    SetColorRGB(96, 74, 44);
-    FillRect((float)x, (float)y, MENU_BUTTON_W, MENU_BUTTON_H);
-    SetColorRGB(40, 30, 22);
-    FillRect((float)x + 3, (float)y + 3, MENU_BUTTON_W - 6, MENU_BUTTON_H - 6);
-    SetFontColorRGB(240, 226, 190);
-    DrawStr((float)(x + MENU_BUTTON_W / 2), (float)(y + MENU_BUTTON_H / 2), label, 1);
+    DrawTextButton(x, y, MENU_BUTTON_W, MENU_BUTTON_H, key, label);
 }
 
 // The blinking "Touch the screen." prompt and the full-screen button behind it.

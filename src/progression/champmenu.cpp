@@ -15,14 +15,6 @@
 
 namespace {
 enum { KEY_START = 2, KEY_BACK = 3, SOUND_KEY = 32 };
-
-void Button(int x, int y, int w, int h, int key, const char* label) {
-    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
-    SetColorRGB(120, 96, 56);
-    FillRect((float)x, (float)y, (float)w, (float)h);
-    SetFontColorRGB(250, 240, 210);
-    DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
-}
 }  // namespace
 
 void PlayChampMenu() {
@@ -36,8 +28,8 @@ void PlayChampMenu() {
     DrawStr((float)scrCx, (float)scrCy - 40, text, 1);
     snprintf(text, sizeof text, dtm.stageIndex == 0 ? "Next: Training" : "Next: Stage %d", dtm.stageIndex);
     DrawStr((float)scrCx, (float)scrCy - 14, text, 1);
-    Button(scrCx - 80, scrCy + 30, 160, 48, KEY_START, "Start");
-    Button(8, 8, 64, 32, KEY_BACK, "Back");
+    DrawTextButton(scrCx - 80, scrCy + 30, 160, 48, KEY_START, "Start");
+    DrawTextButton(8, 8, 64, 32, KEY_BACK, "Back");
     DrawSelect();
     DrawBlind(1);
 }

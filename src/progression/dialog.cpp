@@ -46,14 +46,6 @@ void DrawMessageBox(const char* text, int tapHint) {
     SetTextLayer(textLayer);
 }
 
-void DrawChoice(int x, int y, int w, int h, int key, const char* label) {
-    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
-    SetColorRGB(120, 96, 56);
-    FillRect((float)x, (float)y, (float)w, (float)h);
-    SetFontColorRGB(250, 240, 210);
-    DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
-}
-
 // One picture of the event sheet when it is loaded.
 void DrawEventImage(float x, float y, int n, int dir) {
     if (imgEvent[n].texture) M_CopyImageDir(x, y, imgEvent[n], dir);
@@ -109,8 +101,8 @@ void DrawSelect() {
     int imageLayer = M_GetImageLayer(), textLayer = g_TextLayer;
     M_SetImageLayer(DIALOG_IMAGE_LAYER);
     SetTextLayer(DIALOG_TEXT_LAYER);
-    DrawChoice(scrCx - 68, scrCy - 25 + 40, 40, 30, SELECT_NO_KEY, "No");
-    DrawChoice(scrCx + 28, scrCy - 25 + 40, 44, 30, SELECT_YES_KEY, "Yes");
+    DrawTextButton(scrCx - 68, scrCy - 25 + 40, 40, 30, SELECT_NO_KEY, "No");
+    DrawTextButton(scrCx + 28, scrCy - 25 + 40, 44, 30, SELECT_YES_KEY, "Yes");
     M_SetImageLayer(imageLayer);
     SetTextLayer(textLayer);
 }
@@ -158,6 +150,17 @@ void KeyAlarm() {
         CloseAlarm();
         PlayFXSound(SOUND_KEY, 0);
     }
+}
+
+// ==================================================================== buttons
+void DrawTextButton(int x, int y, int w, int h, int key, const char* label) {
+    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
+    SetColorRGB(120, 96, 56);
+    FillRect((float)x, (float)y, (float)w, (float)h);
+    SetColorRGB(40, 30, 22);
+    FillRect((float)x + 3, (float)y + 3, (float)w - 6, (float)h - 6);
+    SetFontColorRGB(240, 226, 190);
+    DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
 }
 
 // ==================================================================== blind

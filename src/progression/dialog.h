@@ -55,6 +55,11 @@ void CloseAlarm();
 void RenderAlarm();
 void KeyAlarm();                 // the touch event while an alarm is open
 
+// ------------------------------------------------------------------ buttons
+// A framed text button with its touch region: the plain form of the menus' buttons
+// until their pictures arrive.
+void DrawTextButton(int x, int y, int w, int h, int key, const char* label);
+
 // ------------------------------------------------------------------ blind
 void InitBlind();                // closed at the centre
 void SetBlind(int open);         // 8 open, -4 closed

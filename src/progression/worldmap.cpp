@@ -28,13 +28,6 @@ const char* BattleTypeName(int type) {
 
 int IsStageOpen(int stage) { return stage == 0 || GetData_StageClearStar(dtm.worldIndex, stage) > 0; }
 
-void DrawButton(int x, int y, int w, int h, int key, const char* label) {
-    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
-    SetColorRGB(120, 96, 56);
-    FillRect((float)x, (float)y, (float)w, (float)h);
-    SetFontColorRGB(250, 240, 210);
-    DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
-}
 }  // namespace
 
 void PlayWorldMap() {
@@ -66,11 +59,11 @@ void PlayWorldMap() {
     snprintf(line, sizeof line, "Gold %d", GetData_TotalGold());
     DrawStr((float)scrWidth - 60, 30, line, 1);
 
-    if (g.selectStage > 0) DrawButton(16, scrCy - 60, BUTTON_W, BUTTON_H, WORLDMAP_PREV_KEY, "<");
+    if (g.selectStage > 0) DrawTextButton(16, scrCy - 60, BUTTON_W, BUTTON_H, WORLDMAP_PREV_KEY, "<");
     if (g.selectStage < g_maxStage && IsStageOpen(g.selectStage + 1))
-        DrawButton(scrWidth - 16 - BUTTON_W, scrCy - 60, BUTTON_W, BUTTON_H, WORLDMAP_NEXT_KEY, ">");
-    DrawButton(scrCx - START_W / 2, scrCy + 40, START_W, START_H, WORLDMAP_START_KEY, "Start");
-    DrawButton(8, 8, BUTTON_W, 32, WORLDMAP_BACK_KEY, "Back");
+        DrawTextButton(scrWidth - 16 - BUTTON_W, scrCy - 60, BUTTON_W, BUTTON_H, WORLDMAP_NEXT_KEY, ">");
+    DrawTextButton(scrCx - START_W / 2, scrCy + 40, START_W, START_H, WORLDMAP_START_KEY, "Start");
+    DrawTextButton(8, 8, BUTTON_W, 32, WORLDMAP_BACK_KEY, "Back");
     DrawSelect();
     DrawBlind(1);
 }
