@@ -3,9 +3,13 @@
 // kind's motion set through LoadAvMot with the animations the action logic plays
 // and the strike its row names, and the champion's sixteen skill records against
 // the rules of the skills menu.
+#include <stdlib.h>
 #include <string.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "actors/avatar.h"
@@ -23,7 +27,7 @@ int drawLayerStandIn;
 // The animations the action logic shows on every avatar.
 const int kActionAnims[] = {0, 1, 3, 6, 7, 8, 9, 10, 11, 17, 18, 19, 20, 24, 25, 27};
 enum { HERO_KINDS = 13, ENEMY_KINDS = 39, CHAMPION = 12, CHAMPION_SKILLS = 16, SKIN_SHIFT_ABOVE = 10999 };
-enum { USE_MAGIC = 2, USE_BUFF = 5, USE_AIMED = 6, USE_CHANNEL = 7 };
+enum { USE_STRIKE = 0, USE_MAGIC = 2, USE_BUFF = 5, USE_AIMED = 6, USE_CHANNEL = 7 };
 
 struct Kind {
     int team, kind, motion, skin, skill;
@@ -171,12 +175,18 @@ TEST_F(ContentCast, EveryKindsMotionSetHoldsTheActionAnimationsAndItsStrike) {
         EXPECT_GT(GetAvtMotMaxAniFrame(set, anim), 0) << k.name << " caster animation " << anim;
         if (magic) {
             // A shooter's strike releases its missile: made as the cast starts, it
-            // flies after its delay and hits with the boxes of its own frames.
+            // flies after its delay and hits with the boxes of its own frames. A
+            // summon hurts nothing itself: it goes with a strike that does.
             int flight = GetSkillU8(&rec, SKILL_MAGIC_ANIM);
             EXPECT_GE(GetSkillU8(&rec, SKILL_DELAY), 1) << k.name;
             ASSERT_GT(GetAvtMotMaxAniFrame(set, flight), 0) << k.name << " magic animation " << flight;
-            EXPECT_FALSE(HitFrames(set, flight).empty()) << k.name << " magic " << flight;
-            EXPECT_TRUE(use == USE_MAGIC || use == USE_AIMED || use == USE_BUFF) << k.name;
+            int strikes = !HitFrames(set, anim).empty();
+            if (magic == MAGICT_SUMMON)
+                EXPECT_TRUE(strikes) << k.name << ": its strike hits, its summon does not";
+            else
+                EXPECT_FALSE(HitFrames(set, flight).empty()) << k.name << " magic " << flight;
+            EXPECT_TRUE(use == USE_MAGIC || use == USE_AIMED || use == USE_BUFF || (use == USE_STRIKE && strikes))
+                << k.name;
         } else {
             EXPECT_FALSE(HitFrames(set, anim).empty()) << k.name << ": a strike needs a hit frame";
         }
@@ -238,6 +248,103 @@ TEST_F(ContentCast, StrikesReachAndShootersRelease) {
         SkillRec rec;
         ASSERT_EQ(GetAvtMotSkill(LoadAvMot(dbEnemy[k].motion), dbEnemy[k].skillNo, &rec), 1);
         EXPECT_EQ(GetSkillU8(&rec, SKILL_MAGIC_TYPE), 14) << k;
+    }
+}
+
+// ==================================================================== the magic in play
+// Every magic behaviour the battle code has is cast by some kind: a kind's strike
+// record or one of the champion's skills makes it, and the caster's motion set
+// holds its animation, with the next one where the type goes on into it (a trail's
+// wake, a landing, a trap springing); a summon raises a kind its side can make.
+TEST_F(ContentCast, EveryMagicTypeIsCastByAKindInPlay) {
+    struct Cast {
+        int team;
+        AvtMot* set;
+        SkillRec rec;
+        std::string who;
+    };
+    std::vector<Cast> casts;
+    for (const Kind& k : AllKinds()) {
+        if (k.skill < 0) continue;
+        AvtMot* set = LoadAvMot(k.motion);
+        ASSERT_NE(set, nullptr) << k.name;
+        int records = k.team == 0 && k.kind == CHAMPION ? CHAMPION_SKILLS : 1;
+        for (int r = 0; r < records; r++) {
+            Cast c = {k.team, set, {}, k.name + " record " + std::to_string(k.skill + r)};
+            if (GetAvtMotSkill(set, k.skill + r, &c.rec) == 1) casts.push_back(c);
+        }
+    }
+    struct TypeCase {
+        int type;
+        const char* what;
+        int goesOnToNext;
+    };
+    const TypeCase kTypes[] = {
+        {MAGICT_AIMED, "missile", 0},         {MAGICT_TRAIL, "trail", 1},
+        {MAGICT_CHAIN, "chain", 0},           {MAGICT_FALL, "falling", 1},
+        {MAGICT_ATTACHED, "attached", 0},     {MAGICT_HOMING, "homing", 0},
+        {MAGICT_STANDING, "standing", 0},     {MAGICT_TARGETED, "aimed at its target", 0},
+        {MAGICT_SUMMON, "summon", 0},         {MAGICT_TRAP, "trap", 1},
+        {MAGICT_THROWN, "thrown", 1},         {MAGICT_AURA, "aura", 0},
+    };
+    for (const TypeCase& t : kTypes) {
+        std::string users;
+        for (const Cast& c : casts) {
+            if (GetSkillU8(&c.rec, SKILL_MAGIC_TYPE) != t.type) continue;
+            int anim = GetSkillU8(&c.rec, SKILL_MAGIC_ANIM);
+            if (GetAvtMotMaxAniFrame(c.set, anim) <= 0) continue;
+            int next = GetAvtMotNextAni(c.set, anim);
+            if (t.goesOnToNext && (next < 0 || next == anim || GetAvtMotMaxAniFrame(c.set, next) <= 0)) continue;
+            if (t.type == MAGICT_SUMMON) {
+                int kind = GetSkillI32(&c.rec, SKILL_LIFE);
+                int makeable = c.team == 0 ? kind >= 0 && kind < HERO_ROWS && dbHeros[kind].valid
+                                           : kind >= 0 && kind < ENEMY_KINDS && dbEnemy[kind].valid &&
+                                                 dbEnemy[kind].motion != 0;
+                if (!makeable || GetSkillI32(&c.rec, SKILL_COUNT) < 1) continue;
+            }
+            users += " " + c.who;
+        }
+        EXPECT_FALSE(users.empty()) << "no kind in play casts magic type " << t.type << " (" << t.what << ")";
+    }
+}
+
+// The generator refuses a magic that would show its landing while still in the
+// air (its flying animation shorter than the flight) and one that would never end
+// (a type that ends only by its life, given none).
+TEST_F(ContentCast, GeneratorRefusesMagicThatLandsInTheAirOrNeverEnds) {
+    std::string gen = std::string(EngGetResourceRoot()) + "/content/halvoran_gen";
+    if (!std::filesystem::exists(gen)) GTEST_SKIP() << "no generator at " << gen;
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"magicType=14 magicAnim=40 delay=7 speed=18", "magicType=14 magicAnim=40 delay=7 speed=30",
+         "shorter than its flight of 31 frames"},
+        {"magicType=15 magicAnim=40 delay=2 life=9", "magicType=15 magicAnim=40 delay=2 life=0",
+         "ends only by its life"},
+    };
+    for (const Case& c : kCases) {
+        std::string data = writableDir + "data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(std::string(HALVORAN_CONTENT_DIR) + "/data", data,
+                              std::filesystem::copy_options::recursive);
+        std::string file = data + "/skills_enemies.txt";
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        std::string skills = text.str();
+        size_t at = skills.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        skills.replace(at, strlen(c.from), c.to);
+        std::ofstream(file, std::ios::trunc) << skills;
+
+        std::string err = writableDir + "gen.err";
+        std::string cmd = "'" + gen + "' '" + writableDir + "out' --data '" + data + "' 2> '" + err + "'";
+        EXPECT_NE(system(cmd.c_str()), 0) << c.to;
+        std::stringstream msg;
+        msg << std::ifstream(err).rdbuf();
+        EXPECT_NE(msg.str().find(c.message), std::string::npos) << msg.str();
     }
 }
 

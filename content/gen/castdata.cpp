@@ -277,13 +277,40 @@ int LoadStrings(const std::string& dataDir, const std::string& file, ContentDef*
 // ==================================================================== checks
 namespace {
 
-enum { MAGIC_TRAIL = 2, MAGIC_FALL = 4, MAGIC_HOMING = 6, MAGIC_SUMMON = 11, MAGIC_TRAP = 13,
-       MAGIC_THROWN = 14, MAGIC_SLIDER = 16, HOMING_STEER_AGE = 5 };
+enum { MAGIC_AIMED = 1, MAGIC_TRAIL = 2, MAGIC_CHAIN = 3, MAGIC_FALL = 4, MAGIC_HOMING = 6,
+       MAGIC_STANDING = 8, MAGIC_TARGETED = 9, MAGIC_SUMMON = 11, MAGIC_TRAP = 13, MAGIC_THROWN = 14,
+       MAGIC_SLIDER = 16, HOMING_STEER_AGE = 5 };
+enum { FALL_START_HEIGHT = 320, FALL_START_SPEED = 16, FALL_GRAVITY = 2, FALL_MAX_SPEED = 32 };
+
+// The frames a falling or thrown magic flies before the frame it lands in: a
+// throw rises at its speed against a gravity of 2 a frame and is back down after
+// speed + 1 frames; a fall drops 320 pixels from 16 a frame, 2 faster each frame
+// up to 32.
+int FlightFrames(int type, int speed) {
+    if (type == MAGIC_THROWN || type == MAGIC_SLIDER) return speed + 1;
+    int y = -FALL_START_HEIGHT, vy = FALL_START_SPEED, frames = 0;
+    while (y < 0) {
+        y += vy;
+        vy = vy + FALL_GRAVITY > FALL_MAX_SPEED ? FALL_MAX_SPEED : vy + FALL_GRAVITY;
+        frames++;
+    }
+    return frames;
+}
+
+// The types that end by themselves whatever their life: a missile with its
+// animation, a chain link and a standing cloud with theirs, a summon at once, a
+// sprung trap with its animation, a throw fading out where it lands. The others
+// end only by their life.
+int EndsByItself(int type) {
+    return type == MAGIC_AIMED || type == MAGIC_TARGETED || type == MAGIC_CHAIN || type == MAGIC_STANDING ||
+           type == MAGIC_SUMMON || type == MAGIC_TRAP || type == MAGIC_THROWN;
+}
 
 // ---- CheckMagicAnims: the chain a magic type follows from its animation: a fall
-// or a throw lands in the next animation, a trap springs into it, a trail starts
-// it as its effect (and lasts its life in its own); a homing magic lives long
-// enough to steer; a magic that is to hit has hit frames on the way.
+// or a throw lands in the next animation (and flies in its own until then), a
+// trap springs into it, a trail starts it as its effect (and lasts its life in
+// its own); a homing magic lives long enough to steer; a magic that would never
+// end has a life; a magic that is to hit has hit frames on the way.
 template <class Fail>
 int CheckMagicAnims(const SheetDef& set, const AvtSkill& s, const AnimDoc& ma, Fail fail) {
     int type = SkillValue(s, "magicType"), life = SkillValue(s, "life");
@@ -294,6 +321,12 @@ int CheckMagicAnims(const SheetDef& set, const AvtSkill& s, const AnimDoc& ma, F
         return fail(type == MAGIC_TRAIL ? "a trail starts the next animation of its own as its effect"
                     : type == MAGIC_TRAP ? "a trap springs into the next animation of its own"
                                          : "a falling or thrown magic lands in the next animation of its own");
+    if ((type == MAGIC_FALL || type == MAGIC_THROWN || type == MAGIC_SLIDER) &&
+        ma.frames < FlightFrames(type, SkillValue(s, "speed")))
+        return fail("its flying animation is shorter than its flight of " +
+                    std::to_string(FlightFrames(type, SkillValue(s, "speed"))) +
+                    " frames (it would show its landing in the air)");
+    if (!EndsByItself(type) && life <= 0) return fail("its magic ends only by its life: give it one");
     if (type == MAGIC_TRAIL && life > 0 && ma.frames < life)
         return fail("a trail's animation lasts its life (else it turns into its effect)");
     if (type == MAGIC_HOMING && life <= HOMING_STEER_AGE)

@@ -1,9 +1,10 @@
 // draw_missiles.cpp - the pictures of the magic that fighters release: arrows,
-// javelins, thrown axes and bodies, clouds, orbs, bolts and the champion's skill
-// effects. They live in group 1 of the caster's motion set, which only the magic's
-// drawing reads. Each flies left (the way an unmirrored caster faces) with its
-// trail behind it on the right; an animated one gets "K/N" (frame K of N) first in
-// its argument.
+// javelins, thrown axes and bodies, clouds, orbs, bolts, spikes from the ground,
+// rings and the champion's skill effects. They live in group 1 of the caster's
+// motion set, which only the magic's drawing reads. Each flies left (the way an
+// unmirrored caster faces) with its trail behind it on the right; an animated one
+// gets "K/N" (frame K of N) first in its argument, and "K/N:VARIANT" where one
+// drawing serves several casters.
 #include <math.h>
 #include <stdlib.h>
 
@@ -310,11 +311,112 @@ void DrawMissTornado(cairo_t* cr, double w, double h, const std::string& arg) {
     }
 }
 
+// Spikes bursting from the ground, frame K of N, standing on (w / 2, h - 2).
+// "K/4:ice": a frost chain's link: a spike bursting up in a spray of chips, at
+// full height, cracking, shattered to shards. "K/4:snare": a bone snare: a hump of
+// turned earth with the tips of its teeth showing, the jaws flung open, shut high,
+// sinking back.
+void DrawMissSpikes(cairo_t* cr, double w, double h, const std::string& arg) {
+    int k, n;
+    std::string variant;
+    FrameTime(arg, &k, &n, &variant);
+    double cx = w / 2, base = h - 2;
+    Dice d = {(uint32_t)(29 + k)};
+    auto spike = [&](double x, double lean, double height, double half, uint32_t hi, uint32_t lo) {
+        double tip[] = {x - half, base, x + lean, base - height, x + half, base};
+        PathPolygon(cr, tip, 3);
+        PaintPart(cr, INK_W, hi, lo, x + lean, base - height, x, base);
+    };
+    if (variant == "ice") {
+        static const double kHeight[] = {0.45, 0.95, 0.9, 0};
+        double top = (h - 4) * kHeight[k < 0 ? 0 : k > 3 ? 3 : k];
+        PathEllipse(cr, cx, base, w * 0.42, 2.2);  // frost on the ground
+        SetRgb(cr, ICE, k == 3 ? 0.35 : 0.6);
+        cairo_fill(cr);
+        if (k == 3) {
+            for (int i = 0; i < 7; i++) {
+                double x = cx + d.Range(-w * 0.4, w * 0.4), y = base - d.Range(0, h * 0.35);
+                double s3[] = {x, y - 3, x + 2, y, x - 1.5, y + 1.5};
+                PathPolygon(cr, s3, 3);
+                PaintFlat(cr, 0.4, i % 2 ? ICE_HI : ICE);
+            }
+            PathTwinkle(cr, cx - 2, base - h * 0.3, 3.5, 0.8);
+            SetRgb(cr, WHITE, 0.9);
+            cairo_fill(cr);
+            return;
+        }
+        PaintGlow(cr, cx, base - top * 0.5, w * 0.5, ICE, 0.45);
+        spike(cx + 4, 2, top * 0.55, 3, ICE, ICE_SHADE);
+        spike(cx - 1, -1, top, 5, ICE_HI, ICE);
+        if (k == 2) {
+            cairo_move_to(cr, cx - 2, base - top * 0.8);
+            cairo_line_to(cr, cx + 1, base - top * 0.55);
+            cairo_line_to(cr, cx - 2, base - top * 0.3);
+            StrokeLine(cr, WHITE, 0.9, 0.9);
+        }
+        if (k == 0) {
+            for (int i = 0; i < 5; i++) Dot(cr, cx + d.Range(-w * 0.45, w * 0.45), base - d.Range(2, h * 0.5), 1.1, ICE_HI);
+        } else {
+            PathTwinkle(cr, cx - 2, base - top * 0.85, 3.0, 0.7);
+            SetRgb(cr, WHITE, 0.9);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    // The snare: earth below, bone teeth.
+    const uint32_t EARTH = 0x6E5236, EARTH_SHADE = 0x4A3622;
+    Palette p = PaletteOf(ParseLook("|rot"));
+    double hump = k == 0 ? 5 : k == 3 ? 4 : 3;
+    cairo_move_to(cr, cx - w * 0.45, base);
+    cairo_curve_to(cr, cx - w * 0.3, base - hump * 1.4, cx + w * 0.3, base - hump * 1.4, cx + w * 0.45, base);
+    cairo_close_path(cr);
+    PaintPart(cr, INK_W, EARTH, EARTH_SHADE, cx - w * 0.4, base - hump, cx + w * 0.4, base);
+    static const double kSpread[] = {0, 1.0, 0.25, 0.4}, kRise[] = {0.12, 0.7, 0.9, 0.3};
+    int kk = k < 0 ? 0 : k > 3 ? 3 : k;
+    double rise = (h - 4) * kRise[kk];
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 3; i++) {
+            double x = cx + side * (3 + i * 5.5);
+            double lean = -side * (1 - kSpread[kk]) * (3 + i * 2.5) + side * kSpread[kk] * (2 + i * 2);
+            spike(x, lean, rise * (1 - 0.18 * i), 2.2, p.boneHi, p.boneShade);
+        }
+    }
+    if (k == 1 || k == 3) {
+        for (int i = 0; i < 6; i++) {  // earth thrown up
+            cairo_arc(cr, cx + d.Range(-w * 0.45, w * 0.45), base - d.Range(2, h * (k == 1 ? 0.7 : 0.3)),
+                      1.2 + d.Range(0, 1.0), 0, 2 * M_PI);
+            SetRgb(cr, i % 2 ? EARTH : 0x8E7E64, 0.85);
+            cairo_fill(cr);
+        }
+    }
+}
+
 // The war cry's ring, frame K of N: a golden ring spreading over the ground about
-// the champion and fading.
+// the champion and fading. "K/N:beat" is a drummer's war beat instead: a throbbing
+// ring of sickly light that fills its picture (each frame is drawn wider), its
+// edge brightest as the pulse spreads.
 void DrawMissRing(cairo_t* cr, double w, double h, const std::string& arg) {
     int k, n;
-    double t = Phase(arg, &k, &n);
+    std::string variant;
+    double t = FrameTime(arg, &k, &n, &variant);
+    if (variant == "beat") {
+        double rx = w / 2 - 3, ry = h / 2 - 3;
+        PathEllipse(cr, w / 2, h / 2, rx, ry);
+        SetRgb(cr, SICK_GREEN_SHADE, 0.18 + 0.1 * t);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; i++) {
+            double in = i * (2.5 + 2 * t);
+            PathEllipse(cr, w / 2, h / 2, rx - in, ry - in * h / w);
+            StrokeLine(cr, i == 0 ? POISON_HI : i == 1 ? SICK_GREEN : SICK_GREEN_SHADE, 3.0 - i * 0.8,
+                       0.85 - 0.2 * i);
+        }
+        Dice d = {(uint32_t)(63 + k)};
+        for (int i = 0; i < 6; i++) {  // bone-white motes thrown up by the beat
+            double a = d.Range(0, 2 * M_PI);
+            Dot(cr, w / 2 + cos(a) * rx * 0.9, h / 2 + sin(a) * ry * 0.9 - d.Range(0, 3), 1.2, BONE);
+        }
+        return;
+    }
     double rx = (w / 2 - 3) * (0.35 + 0.65 * t), ry = (h / 2 - 3) * (0.35 + 0.65 * t);
     for (int i = 0; i < 3; i++) {
         PathEllipse(cr, w / 2, h / 2, rx - i * 3, ry - i * 1.2);

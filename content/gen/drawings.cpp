@@ -106,6 +106,7 @@ static const DrawingDef drawings[] = {
     {"miss_fireburst", DrawMissFireBurst},
     {"miss_tornado", DrawMissTornado},
     {"miss_ring", DrawMissRing},
+    {"miss_spikes", DrawMissSpikes},
     // menu.mot
     {"menu_stat_panel", DrawMenuStatPanel},
     {"menu_stat_icon", DrawMenuStatIcon},

@@ -120,6 +120,7 @@ void DrawMissFireSpear(cairo_t* cr, double w, double h, const std::string& arg);
 void DrawMissFireBurst(cairo_t* cr, double w, double h, const std::string& arg);  // K/N
 void DrawMissTornado(cairo_t* cr, double w, double h, const std::string& arg);    // K/N
 void DrawMissRing(cairo_t* cr, double w, double h, const std::string& arg);       // K/N
+void DrawMissSpikes(cairo_t* cr, double w, double h, const std::string& arg);     // K/N:ice|snare
 
 // ------------------------------------------------------------------ menu.mot (draw_menu.cpp)
 void DrawMenuStatPanel(cairo_t* cr, double w, double h, const std::string& arg);  // enemy stats
