@@ -63,7 +63,8 @@ void TopButton(int x, int key, const char* label) {
 
 void DrawSlots() {
     int y = scrHeight - HUD_SLOT - 5;
-    for (int i = 0; i < HUD_SLOTS; i++) {
+    // An endless run is the champion's alone: no troop slots.
+    for (int i = 0; i < HUD_SLOTS && stBattle.battleType != BATTLE_INFINITY; i++) {
         int kind = GetTroopSlot(i);
         if (kind < 0) continue;
         char name[8];
