@@ -8,6 +8,9 @@
 #include "actors/player.h"
 #include "battle/flow.h"
 #include "host/bridge.h"
+#include "resources/motfile.h"
+#include "host/host.h"
+#include "graphics/draw.h"
 #include "host/touch.h"
 #include "progression/dialog.h"
 #include "resources/save.h"
@@ -302,7 +305,7 @@ TEST_F(FlowTest, TheTrainingStageLostStartsItAgain) {
     Enter(0);
     BreakGate();
     ASSERT_EQ(GS_GAMEOVER, g.gameState);
-    for (int i = 0; i < 80 && !g_scene.touchOk; i++) Frames(1);
+    for (int i = 0; i < 80 && !(g.stateStep == 1 && g_scene.touchOk); i++) Frames(1);
     ASSERT_TRUE(g_scene.touchOk);
     PressGameKey(KEY_NEXT);
     Frames(1);
@@ -329,6 +332,29 @@ TEST_F(FlowTest, TheGameOverBannerRunsOverTheBattleBeforeTheTouch) {
     EXPECT_GT(stBattle.battleSeconds, seconds) << "the battle went on under the banner";
     Frames(1);
     EXPECT_TRUE(HasButton(KEY_SCREEN));
+}
+
+// The red frame's level is a transparency: the game over's 24 is almost opaque and the
+// pause menu's overlay for a champion who is down (64) is stronger than for half life (198).
+TEST_F(FlowTest, TheBloodFrameLevelIsATransparency) {
+    HostLayer layer;
+    pDrawLayer = &layer;
+    mg.screenH = 320;
+    for (int i = 4; i < 8; i++) imgTitle[i] = _IMAGE{100 + i, 0, 240, 160, 0, 1, 1};
+    SetAlpha(0);
+    for (auto c : {std::pair<int, int>{0, 255}, {24, 231}, {64, 191}, {198, 57}, {255, -1}}) {
+        EngClearDisplayList();
+        DrawBloodScreen(c.first);
+        std::vector<EngSprite> s = Sprites();
+        if (c.second < 0) {
+            EXPECT_TRUE(s.empty()) << "transparency 255 draws nothing";
+            continue;
+        }
+        ASSERT_EQ(4u, s.size()) << "transparency " << c.first;
+        for (const EngSprite& q : s) EXPECT_EQ(c.second, q.opacity) << "transparency " << c.first;
+        EXPECT_EQ(255, GetAlpha()) << "the opacity is restored";
+    }
+    pDrawLayer = nullptr;
 }
 
 }  // namespace

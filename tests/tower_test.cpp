@@ -24,6 +24,7 @@
 #include "graphics/draw.h"
 #include "host/gamestate.h"
 #include "host/touch.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/motfile.h"
 #include "support/test_support.h"
@@ -290,6 +291,11 @@ TEST_F(TowerTest, APlantedFlagReplacesTheFlagOnItsSpot) {
     // Refused without enough gold, outside the bar, and away from a spot.
     AddData_TotalGold(100 - GetData_TotalGold());
     EXPECT_EQ(0, BuildTower(4));  // heal flag lv2 costs 220
+    EXPECT_EQ(1, IsSelect());     // and the dialog says why
+    EXPECT_STREQ("Insufficient war funds. I should get more funds.", SelMenu.message);
+    swKey = SELECT_YES_KEY;       // either answer only closes it
+    EXPECT_EQ(1, KeySelect());
+    EXPECT_EQ(0, IsSelect());
     EXPECT_EQ(0, BuildTower(64));
     Champion(spot->obj.x + 200, spot->obj.z);
     DoTowerAll();

@@ -460,19 +460,21 @@ void PlayClear() {
         } else if (g.clearStep == 1) {
             if (g.clearFrame == 0) PlayFXSound(SOUND_RESULT, 0);
             float from = CLEAR_PANEL_TOP - CLEAR_SLIDE_FROM + CLEAR_SLIDE_STEP * g.clearFrame;
-            DrawClear_Result(from < CLEAR_PANEL_TOP ? from : (float)CLEAR_PANEL_TOP);
+            // The black veil fades in with the slide, from nothing to the result's 120.
+            int veil = 255 - (255 - RESULT_VEIL) * (g.clearFrame + 1) / CLEAR_SLIDE_FRAMES;
+            DrawClear_Result(from < CLEAR_PANEL_TOP ? from : (float)CLEAR_PANEL_TOP, veil);
             if (++g.clearFrame >= CLEAR_SLIDE_FRAMES) {
                 g.clearStep = 2;
                 g.clearFrame = 0;
             }
         } else {
             DrawBlind(1);
-            DrawClear_Result(CLEAR_PANEL_TOP);
+            DrawClear_Result(CLEAR_PANEL_TOP, RESULT_VEIL);
             g.clearFrame++;
         }
         return;
     }
-    DrawClear_Result(CLEAR_PANEL_TOP);
+    DrawClear_Result(CLEAR_PANEL_TOP, RESULT_VEIL);
     if (!DrawBlind(0)) return;
     if (g.stateStep == 2) {
         SetGameState(GS_HEROMENU);
@@ -490,11 +492,11 @@ void PlayClear_KeyPress() {
         g.stateStep = 2;
 }
 
-void DrawClear_Result(float panelY) {
+void DrawClear_Result(float panelY, int veil) {
     int layer = M_GetImageLayer(), textLayer = g_TextLayer;
     M_SetImageLayer(RESULT_LAYER);
     SetTextLayer(RESULT_LAYER + 1);
-    ClearFrame(120);
+    ClearFrame(veil);
     DrawPicture(imgClear, CLEAR_PANEL, (float)scrCx, panelY);
     const int values[5] = {stBattle.mpCollected, stBattle.goldCollected, g_RewardGold,
                            stBattle.bossKills * 100, g_totalScore};
@@ -686,10 +688,10 @@ void DrawShadow(const GameObj* obj) {
     SetAlpha(255 - alpha);
 }
 
-void DrawBloodScreen(int level) {
-    if (level <= 0) return;
+void DrawBloodScreen(int t) {
+    if (t >= 255) return;
     int alpha = GetAlpha();
-    SetAlpha(255 - (level > 255 ? 255 : level));
+    SetAlpha(t < 0 ? 0 : t);
     for (int i = 0; i < 4; i++) {
         float x = (float)scrCx - 240 + 240 * (i % 2), y = (float)scrCy - 160 + 160 * (i / 2);
         DrawPicture(imgTitle, 4 + i, x, y);

@@ -34,7 +34,7 @@ enum {
     KEY_FLAG_KIND = 64,          // 64..75: flag kinds 2..13
 };
 enum { GAMEOVER_DEAD = 0, GAMEOVER_TIMEOUT = 1, GAMEOVER_GATE = 2 };
-enum { REVIVAL_GOLD = 200, PACE_NORMAL = 4, PACE_DOUBLE = 2, LAST_STAGE = 30 };
+enum { REVIVAL_GOLD = 200, PACE_NORMAL = 4, PACE_DOUBLE = 2, LAST_STAGE = 30, RESULT_VEIL = 120 };
 
 extern int32_t g_RewardGold;     // gold paid for this clear
 extern int32_t g_totalScore;     // score of this clear
@@ -66,7 +66,9 @@ void PlayMenu();                 // state 9
 void PlayMenu_KeyPress();
 void PlayClear();                // state 10
 void PlayClear_KeyPress();
-void DrawClear_Result(float panelY);  // the result panel with its top edge at panelY
+// The result panel with its top edge at panelY, over a black veil of transparency
+// `veil` (RESULT_VEIL once the panel is in place).
+void DrawClear_Result(float panelY, int veil);
 void RenderGameOver();           // state 19
 void KeyGameOver();
 void PlayGameOverSec();          // each second of the game over: the battle's second while it runs on
@@ -80,6 +82,6 @@ void SelectYes_Exit();
 void SelectNo_Exit();
 void DrawLoading();              // the loading picture: event pictures 20..23 and mirrors
 void DrawShadow(const GameObj* obj);
-void DrawBloodScreen(int level); // the red frame over the battle at an opacity level
+void DrawBloodScreen(int t);     // the red frame over the battle at transparency t (0 opaque, 255 unseen)
 
 #endif

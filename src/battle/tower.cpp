@@ -23,6 +23,7 @@
 #include "graphics/text.h"
 #include "host/host.h"
 #include "host/touch.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/motfile.h"
 #include "resources/strings.h"
@@ -125,8 +126,8 @@ float PictureTop(const _IMAGE* img, float y) {
     return y - img->h * (1.0f - img->anchorY);
 }
 
-// The funds message waits for the yes/no dialog; until then the refusal is silent.
-void ShowFundsMessage() { (void)GetLocalString(kFundsMessage); }
+// A flag the gold cannot pay for: the yes/no dialog says so, both answers close it.
+void ShowFundsMessage() { OpenSelect(GetLocalString(kFundsMessage), CloseSelect, CloseSelect); }
 
 // ---- the shot of an attack tower at the nearest foe in range. Until bullets fly
 // the shot strikes at once: the shot's damage and abnormal state on the foe. With
