@@ -579,6 +579,15 @@ TEST_F(AvatarTest, AttachedEffectRestartsInPlaceOnlyWhileItIsStillTheAvatars) {
     EXPECT_EQ(5, FX[0].anim);
     EXPECT_EQ(17, FX[1].anim);
 
+    // Deep in a busy pool the record is still found again: the slot holds every index.
+    for (int i = 0; i < FX_COUNT - 1; i++) FX[i].live = 1;
+    Avatar c = {};
+    SetAvtFX(17, &c, 0, 0, 0);
+    EXPECT_EQ(FX_COUNT, c.fxSlot);
+    SetAvtFX(18, &c, 0, 0, 0);
+    EXPECT_EQ(FX_COUNT, c.fxSlot);
+    EXPECT_EQ(18, FX[FX_COUNT - 1].anim);
+
     // A full pool leaves the avatar without an effect.
     for (int i = 0; i < FX_COUNT; i++) FX[i].live = 1;
     Avatar b = {};

@@ -190,6 +190,89 @@ protected:
     std::string root;
 };
 
+// ==================================================================== special kinds
+TEST_F(UnitTest, ASelfDestructorSwellsAsItStrikesThenBurstsWithoutDropOrKill) {
+    Enemy(21, 100, 10);
+    Unit* e = Place(ENEMY, 21, 600, 100);
+    SetAction(&e->avt, 28);
+    e->avt.animFrame = 10;
+    DrawUnit((int)(e - stUnit));
+    EXPECT_FLOAT_EQ(0.8f + 0.3f, e->avt.drawScale);
+    e->avt.animFrame = 17;
+    DoUnitAll();
+    EXPECT_EQ(19, e->avt.flashA) << "it flashes while it swells";
+    ASSERT_EQ(1, e->active);
+    e->avt.animFrame = 18;
+    DoUnitAll();
+    EXPECT_EQ(0, e->active);
+    EXPECT_EQ(1, IsParticle(0)) << "it bursts into pieces";
+    EXPECT_EQ(0, playRec.totalKills);
+    EXPECT_LT(IsAnyDropItem(), 0) << "and leaves nothing";
+}
+
+TEST_F(UnitTest, SpikesAndThornsHurtWhatTouchesThemAndNothingFurther) {
+    struct Case {
+        int kind;
+        bool hurts;
+    };
+    for (Case c : {Case{26, true}, Case{29, true}, Case{KIND_SOLDIER, false}}) {
+        InitUnitAll();
+        Enemy(26, 300, 0);
+        Enemy(29, 300, 0);
+        Unit* e = Place(ENEMY, c.kind, 600, 100);
+        Fixed(e, 7);
+        Unit* touching = Place(PLAYER, KIND_SOLDIER, 605, 100);
+        Unit* apart = Place(PLAYER, KIND_SOLDIER, 900, 100);
+        DoUnitAll();
+        EXPECT_EQ(c.hurts, touching->avt.hp < touching->avt.maxHp) << "kind " << c.kind;
+        EXPECT_FLOAT_EQ(apart->avt.maxHp, apart->avt.hp) << "kind " << c.kind;
+    }
+}
+
+TEST_F(UnitTest, AnAmbusherHidesUntilTheChampionComesNearAndItsDashStopsAfterSixFrames) {
+    Enemy(33, 100, 10);
+    Unit* e = Place(ENEMY, 33, 600, 100);
+    Unit* c = Place(PLAYER, KIND_SOLDIER, 900, 100);
+    pm.champion = c;
+    DoUnit(ENEMY);  // the enemies alone: the stand-in champion stays where it is put
+    EXPECT_EQ(1, e->hidden);
+    c->avt.obj.x = 600 + 90;
+    DoUnit(ENEMY);
+    EXPECT_EQ(0, e->hidden);
+
+    // A dash in depth runs for six frames of its strike (held in its first frame).
+    pm.champion = nullptr;
+    SetAction(&e->avt, 28);
+    e->dashOn = 1;
+    e->avt.actionFrame = 0;
+    for (int f = 1; f <= 5; f++) {
+        e->avt.obj.vz = 3;
+        e->avt.hitStop = 2;
+        DoUnitAll();
+        EXPECT_EQ(1, e->dashOn) << "frame " << f;
+    }
+    e->avt.obj.vz = 3;
+    e->avt.hitStop = 2;
+    DoUnitAll();
+    EXPECT_EQ(0, e->dashOn);
+    EXPECT_FLOAT_EQ(0, e->avt.obj.vz);
+}
+
+TEST_F(UnitTest, GiantsAreDrawnLargerAndBossesLargerStill) {
+    struct Case {
+        int kind, boss;
+        float scale;
+    };
+    for (Case c : {Case{KIND_SOLDIER, 0, 0.8f}, Case{36, 0, 1.2f}, Case{38, 0, 1.2f}, Case{KIND_SOLDIER, 1, 1.5f},
+                   Case{36, 1, 1.9f}}) {
+        InitUnitAll();
+        Enemy(c.kind, 100, 10);
+        Unit* e = Place(ENEMY, c.kind, 600, 100, c.boss);
+        DrawUnit((int)(e - stUnit));
+        EXPECT_FLOAT_EQ(c.scale, e->avt.drawScale) << "kind " << c.kind << " boss " << c.boss;
+    }
+}
+
 // ==================================================================== the pool
 TEST_F(UnitTest, MakeUnitFillsThePoolThenMakesNothing) {
     std::vector<Unit*> made;
@@ -656,6 +739,19 @@ TEST_F(UnitTest, DrawUnitPaintsShadowBodyBarAndMarkerInThatOrder) {
     EngClearDisplayList();
     DrawUnit((int)(e - stUnit));
     EXPECT_TRUE(Drawn().empty());
+    // On the floor line a burrowing boss raises dust and carries its effect, both 1.5 large.
+    e->boss = 1;
+    float y = e->avt.obj.y;
+    e->avt.obj.y = (float)swTY;
+    swFrame = 8;
+    DrawUnit((int)(e - stUnit));
+    ASSERT_NE(0, e->avt.fxSlot);
+    EXPECT_FLOAT_EQ(1.5f, FX[e->avt.fxSlot - 1].scaleX);
+    int dust = 0;
+    for (const FxRec& f : FX) dust += f.live && f.layer == FXLAYER_UNDER && f.scaleX == 1.5f;
+    EXPECT_EQ(1, dust);
+    e->boss = 0;
+    e->avt.obj.y = y;
     e->underground = 0;
     e->spawnFrames = 3;
     DrawUnit((int)(e - stUnit));

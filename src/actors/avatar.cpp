@@ -349,7 +349,7 @@ void SetAvtFX(int effect, Avatar* a, int x, int y, int flip) {
         return;
     }
     i = SetFX(effect, FXLAYER_AVATAR, x, y, flip, &a->obj);
-    a->fxSlot = (int8_t)(i < 0 ? 0 : i + 1);
+    a->fxSlot = (int16_t)(i < 0 ? 0 : i + 1);
 }
 
 // ==================================================================== skills

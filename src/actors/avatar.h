@@ -57,7 +57,7 @@ struct Avatar {
     int8_t flashA, flashB;
     int8_t castGuard;
     int8_t hitStop, frozen;      // animation freeze
-    int8_t fxSlot;               // 1 + index of the attached effect; 0 none
+    int16_t fxSlot;              // 1 + index of the attached effect; 0 none (wide enough for all 512)
     float drawScale;
     int32_t homeZ, homeX;
     int8_t abnormal;

@@ -960,6 +960,7 @@ void DrawUnit(int index) {
             float s = u->boss ? 1.5f : 1.0f;
             SetFXEx(FX_BURROW_DUST, FXLAYER_UNDER, Trunc(o->x), Trunc(o->y + o->z), 0, nullptr, s, s);
             SetAvtFX(FX_BURROW, a, 0, 0, 0);
+            if (a->fxSlot) FX[a->fxSlot - 1].scaleX = FX[a->fxSlot - 1].scaleY = s;
         }
         return;
     }
