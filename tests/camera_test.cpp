@@ -95,6 +95,9 @@ TEST_F(CameraTest, TheViewStopsAtTheMapEdges) {
     // Screen points in world coordinates.
     EXPECT_EQ(990 + 20, GetMapScrX(10));
     EXPECT_EQ(0 + 60, GetMapScrY(30));
+    // A drag of less than a point is a move too: the step is taken in float.
+    RevisionCam(0.6f, 0);
+    EXPECT_EQ(990 - 1, Cam.x);
 }
 
 TEST_F(CameraTest, FocusEasesAQuarterOfTheWayAndZeroMeansNoTarget) {

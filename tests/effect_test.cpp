@@ -11,6 +11,7 @@
 #include "actors/motion.h"
 #include "battle/effect.h"
 #include "graphics/draw.h"
+#include "progression/dialog.h"
 #include "host/host.h"
 #include "resources/motfile.h"
 #include "support/bytes.h"
@@ -237,6 +238,14 @@ TEST_F(EffectTest, ParticleLivesFor33UpdatesAndLeavesTheDrawList) {
     EXPECT_TRUE(Registered(&p->obj));
     EXPECT_EQ(DrawParticle, p->obj.drawFn);
     EXPECT_EQ((int)(p - stParticle), p->obj.owner);
+    // While an alarm box is open the debris hangs still: no flight, no ageing.
+    OpenAlarm("Defense Object");
+    float x = p->obj.x, y = p->obj.y;
+    int age = p->age;
+    for (int i = 0; i < 40; i++) DoParticleAll();
+    EXPECT_EQ((std::vector<float>{x, y, (float)age}), (std::vector<float>{p->obj.x, p->obj.y, (float)p->age}));
+    EXPECT_TRUE(Registered(&p->obj)) << "and is still drawn";
+    InitAlarm();
     for (int i = 0; i < 32; i++) DoParticleAll();
     EXPECT_EQ(1, p->live);
     EXPECT_EQ(1, IsParticle(0));

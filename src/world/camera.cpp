@@ -107,7 +107,7 @@ int GetMapScrY(int sy) { return (int)(GetWorldY((float)sy) + GetCamY()); }
 
 // ---- RevisionCam: move by a screen drag (a drag to the right shows more of the
 // left), then keep the visible world inside the map on both axes.
-void RevisionCam(int dx, int dy) {
+void RevisionCam(float dx, float dy) {
     float zoom = CamZoom();
     float nx = Cam.x - dx * zoom;
     float ny = Cam.y - dy * zoom;
@@ -124,7 +124,7 @@ void PlayCam() {
     if (!Cam.locked) {
         if (IsTouchScroll()) {
             if (mTouch.touchPhase == TOUCH_MOVED) {
-                RevisionCam((int)(mTouch.moveX - g_camMove[0]), (int)(mTouch.moveY - g_camMove[1]));
+                RevisionCam(mTouch.moveX - g_camMove[0], mTouch.moveY - g_camMove[1]);
                 g_camMove[0] = mTouch.moveX;
                 g_camMove[1] = mTouch.moveY;
             } else {

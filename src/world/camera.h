@@ -38,7 +38,7 @@ float GetWorldX(float v);        // a screen length in world pixels
 float GetWorldY(float v);
 int   GetMapScrX(int sx);        // a screen point in world coordinates
 int   GetMapScrY(int sy);
-void  RevisionCam(int dx, int dy);   // move by a screen drag, keep inside the map
+void  RevisionCam(float dx, float dy);  // move by a screen drag, keep inside the map
 void  PlayCam();                 // one camera step per frame
 void  DrawMapFreeSize(int width);    // one PlayCam step, then the field picture
 
