@@ -118,6 +118,7 @@ TEST_F(ShellTest, CommandLine) {
     EXPECT_EQ(2, Run("--headless"));  // would never end
     EXPECT_EQ(2, Run("--frames 0"));
     EXPECT_EQ(2, Run("--lang fr --headless --frames 1"));
+    EXPECT_EQ(2, Run("--headless --frames 1 --lang"));
     EXPECT_EQ(2, Run("--headless --frames 3 --screenshot x.png"));
     EXPECT_EQ(2, Run("--bogus"));
     EXPECT_EQ(0, Run("--headless --frames 3 --lang ja"));

@@ -109,10 +109,9 @@ int ParseOptions(int argc, char** argv, int* help) {
             opt.previewSkirmish = 1;
             takes = 0;
         } else if (strcmp(a, "--lang") == 0) {
-            if (!v) break;
-            if (strcmp(v, "en") == 0) opt.languageCode = 1;
-            else if (strcmp(v, "ko") == 0) opt.languageCode = 0;
-            else if (strcmp(v, "ja") == 0) opt.languageCode = 2;
+            if (v && strcmp(v, "en") == 0) opt.languageCode = 1;
+            else if (v && strcmp(v, "ko") == 0) opt.languageCode = 0;
+            else if (v && strcmp(v, "ja") == 0) opt.languageCode = 2;
             else {
                 fprintf(stderr, "halvoran: --lang takes en, ko or ja\n");
                 return 0;
