@@ -9,6 +9,7 @@
 #include "gen/gen.h"
 #include "writer/motwriter.h"
 #include "writer/sheet.h"
+#include "writer/stagewriter.h"
 
 static int PackPictures(SheetDef* sheet, std::vector<SheetPic>* pics) {
     pics->clear();
@@ -170,6 +171,13 @@ std::string ManifestMarkdown(const ContentDef& content) {
                          p.w, p.h, p.pivotX, p.pivotY);
                 md += buf;
             }
+        }
+        if (s.tableKind == "stages") {
+            snprintf(buf, sizeof buf, "\n### Entry 4: the stage table\n\n%s. %d records of %d bytes; the lists "
+                     "are enemy kinds.\n\n", s.tableWhat.c_str(), (int)(s.table.size() / STAGE_WRITE_RECORD),
+                     STAGE_WRITE_RECORD);
+            md += buf;
+            md += StageTableMarkdown(s.table);
         }
         if (s.hasMotion) AddMotion(s, &md);
     }

@@ -104,7 +104,8 @@ struct SheetDef {
     std::vector<SkillDoc> skillDocs;
     // A table of fixed-size records in entry 4 (the hero and enemy tables).
     Bytes table;
-    std::string tableKind;       // "heroes" or "enemies"; empty: none
+    std::string tableKind;       // "heroes", "enemies" or "stages"; empty: none
+    std::string tableWhat;       // the stage table's description
 };
 
 struct MapDoc {

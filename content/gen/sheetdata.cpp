@@ -69,6 +69,7 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
                 return 0;
             }
             sheet->tableKind = kind;
+            sheet->tableWhat = TextOf(f[4]);
             continue;
         }
         if (kind == "skills" || kind == "strings") {

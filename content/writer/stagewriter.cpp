@@ -3,6 +3,7 @@
 
 #include <errno.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -295,4 +296,43 @@ int LoadStageTableData(const std::string& path, Bytes* entry, std::string* error
     std::ostringstream text;
     text << in.rdbuf();
     return MakeStageTable(text.str(), path, entry, error);
+}
+
+namespace {
+
+int Get32(const uint8_t* p) {
+    return (int)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24);
+}
+
+std::string KindList(const uint8_t* rec, int col) {
+    const StageColumn& c = kColumns[col];
+    int n = Get32(rec + c.offset);
+    if (n <= 0) return "-";
+    std::string out;
+    for (int k = 0; k < n && k < c.hi; k++) {
+        if (k) out += ", ";
+        out += std::to_string(rec[c.offset + 4 + k]);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string StageTableMarkdown(const Bytes& entry) {
+    std::string md =
+        "| No. | Type | Width | Waves | List 0 (waves) | List 1 (every s) | Rush | List 2 | Boss | Gold budget | Reward |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    char buf[512];
+    for (size_t r = 0; (r + 1) * STAGE_WRITE_RECORD <= entry.size(); r++) {
+        const uint8_t* rec = entry.data() + r * STAGE_WRITE_RECORD;
+        int type = Get32(rec + kColumns[COL_TYPE].offset);
+        auto v = [rec](int col) { return Get32(rec + kColumns[col].offset); };
+        snprintf(buf, sizeof buf, "| %d | %s | %d | %d | %s (%d) | %s (%d) | %d | %s | %d | %d | %d |\n", (int)r,
+                 type >= 0 && type <= 3 ? kTypeNames[type] : "?", v(COL_WIDTH), v(COL_WAVES),
+                 KindList(rec, COL_LIST0).c_str(), v(COL_LIST0_WAVES), KindList(rec, COL_LIST1).c_str(),
+                 v(COL_LIST1_INTERVAL) + 1, v(COL_RUSH_MODE), KindList(rec, COL_LIST2).c_str(), v(COL_BOSS),
+                 v(COL_GOLD), v(COL_REWARD));
+        md += buf;
+    }
+    return md;
 }

@@ -34,5 +34,7 @@ enum {
 int  MakeStageTable(const std::string& text, const std::string& name, Bytes* entry,
                     std::string* error);
 int  LoadStageTableData(const std::string& path, Bytes* entry, std::string* error);  // the same from a file
+// A Markdown table of an encoded entry, one line per record, for the content manifest.
+std::string StageTableMarkdown(const Bytes& entry);
 
 #endif
