@@ -9,17 +9,27 @@
 #include "host/gamestate.h"
 #include "host/host.h"
 
+// A sanitizer owns malloc: the counter stays out of such builds and the test is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define HALVORAN_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALVORAN_SANITIZED 1
+#endif
+#endif
+
+namespace {
+std::atomic<long> allocations(0);
+std::atomic<bool> counting(false);
+}  // namespace
+
+#ifndef HALVORAN_SANITIZED
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
 void __libc_free(void*);
 }
-
-namespace {
-std::atomic<long> allocations(0);
-std::atomic<bool> counting(false);
-}  // namespace
 
 extern "C" void* malloc(size_t n) {
     if (counting) allocations++;
@@ -34,12 +44,16 @@ extern "C" void* realloc(void* p, size_t n) {
     return __libc_realloc(p, n);
 }
 extern "C" void free(void* p) { __libc_free(p); }
+#endif
 
 namespace {
 
 class FrameAllocTest : public HalvoranTest {};
 
 TEST_F(FrameAllocTest, FramesAllocateNothingOnceRunning) {
+#ifdef HALVORAN_SANITIZED
+    GTEST_SKIP() << "allocations are not counted under a sanitizer";
+#endif
     StartGame();
     // The logo sequence loads the common sheets and sounds; the title then runs.
     ASSERT_TRUE(RunUntilState(GS_TITLE, 200));

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "actors/motion.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
 #include "graphics/sound.h"
@@ -55,6 +56,7 @@ void HalvoranTest::SetUp() {
 }
 
 void HalvoranTest::TearDown() {
+    ResetAvtMotDB();             // a test that starts the game again must not lose loaded sets
     EngShutdown();
     if (!writableDir.empty()) RemoveTree(writableDir);
 }
@@ -121,7 +123,7 @@ std::vector<EngLabel> HalvoranTest::Labels() {
 bool WriteFileBytes(const std::string& path, const void* data, size_t size) {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = fwrite(data, 1, size, f) == size;
+    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
     return fclose(f) == 0 && ok;
 }
 
