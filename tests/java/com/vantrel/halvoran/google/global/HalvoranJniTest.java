@@ -198,13 +198,16 @@ public final class HalvoranJniTest {
         checkEq(null, HalvoranRenderer.nativeGiftTitle(5), "no record past the list");
     }
 
-    // Exit frees every memory handle (and writes the statistics file once the
-    // save module keeps statistics).
+    // Exit writes the statistics file (16190 bytes) and frees every memory handle.
     static void exit() throws IOException {
         start(1);
         runUntilState(GS_TITLE);
+        Path stats = writable.resolve("M300.rec");
+        Files.deleteIfExists(stats);
         one(activity.NativeGameExit(), "NativeGameExit");
         checkEq(0, HalvoranRenderer.nativeMemHandlesInUse(), "memory handles freed");
+        check(Files.exists(stats), "the statistics file is written on exit");
+        checkEq(16190L, Files.size(stats), "statistics file size");
     }
 
     // Every service reaches the activity with its arguments and its answer comes back.
