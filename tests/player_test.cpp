@@ -229,19 +229,16 @@ protected:
         swFrame++;
     }
 
-    // A one-finger event through the touch layer. The battle's field handler hands
-    // it to TouchPlayer; where that hand-over is not in place yet, the helper does.
+    // A one-finger event through the touch layer; the battle's field handler hands
+    // it to TouchPlayer.
     void Field(int phase, float sx, float sy) {
         EngTouch t = {0, sx, sy};
-        PlayerRecord before;
-        memcpy(&before, &pm, sizeof pm);
         if (phase == TOUCH_BEGAN)
             TouchBegan(&layer, &t, 1);
         else if (phase == TOUCH_MOVED)
             TouchMoved(&layer, &t, 1);
         else
             TouchEnded(&layer, &t, 1);
-        if (memcmp(&before, &pm, sizeof pm) == 0) TouchPlayer();
     }
     // The screen point of a world point on the lane (world y = ground + depth).
     static float ScreenX(float x) { return x - GetCamX(); }

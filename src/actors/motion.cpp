@@ -563,6 +563,5 @@ int DrawAvtMotion(AvtMot* set, float x, float y, int anim, int t, int mirrored, 
     return av.count;
 }
 
-// The skin tables arrive with the hero and enemy tables; until then every kind
-// wears the set's own first images.
+// The colouring a kind wears: its skin offset from the hero or enemy table.
 int GetAvtSkinOffset(const Avatar* avt) { return avt ? GetKindSkinOffset(avt->team, avt->kind) : 0; }
