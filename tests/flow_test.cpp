@@ -164,6 +164,10 @@ TEST_F(FlowTest, RevivalCosts200GoldAndIsRefusedWithout) {
 TEST_F(FlowTest, GivingUpWhileDownLeadsToTheChampionMenuAndBack) {
     Enter(1);
     KnockOutChampion();
+    Frames(1);
+    EXPECT_TRUE(HasButton(KEY_REVIVE));
+    EXPECT_TRUE(HasButton(KEY_CHAMP_MENU));
+    EXPECT_FALSE(HasButton(KEY_SPEED)) << "the screen's other buttons are dropped while down";
     PressGameKey(KEY_CHAMP_MENU);
     ASSERT_EQ(GS_HEROMENU, g.gameState);
     Frames(60);

@@ -116,7 +116,10 @@ void DrawStatus() {
     TopButton(scrWidth - 3 * TOP_BUTTON - 12, KEY_EAGLE_EYES, IsTouchScroll() ? "[-]" : "[+]");
 }
 
+// While the champion is down only the revival and giving up take touches: every
+// button registered so far this frame is dropped for one full-screen region.
 void DrawChampionDown() {
+    InitMBtn();
     MakeMBtn(0, 0, scrWidth, scrHeight, KEY_REVIVE, nullptr, nullptr);
     ClearFrame(160);
     char text[64];
