@@ -759,7 +759,7 @@ void DrawTower(int index) {
         M_CopyImage(sx, sy, *img);
     }
     SetImageGamma(0);
-    if (!t->isBase && t->db.type != TOWER_BOX && t->life > 0 && t->life < t->maxLife) {
+    if (!t->isBase && t->life > 0 && t->life < t->maxLife) {
         SetColorRGB(20, 20, 20);
         FillRect(sx - 24, top - 10, 48, 6);
         SetColorRGB(t->team == TEAM_PLAYER ? 80 : 230, t->team == TEAM_PLAYER ? 220 : 60, 60);
