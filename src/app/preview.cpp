@@ -97,8 +97,10 @@ void StepPreview() {
     StepLead();
     for (int i = 1; i < kFigures; i++) StepFigure(i);
 
-    // Touch scroll while a finger drags; the focus takes over again on release.
+    // Touch scroll while a finger drags; the focus takes over again on release, and
+    // the next drag starts from its own first point.
     SetTouchScroll(mTouch.touchPhase == TOUCH_MOVED);
+    if (mTouch.touchPhase != TOUCH_MOVED) g_camMove[0] = g_camMove[1] = 0;
     SetCamFocus((int)figures[0].obj.x, (int)figures[0].obj.y);
 
     if (previewFrame % 9 == 0) {
