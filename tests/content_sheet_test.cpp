@@ -1,6 +1,7 @@
 // content_sheet_test.cpp - the sheet packer and painter: every picture inside the
 // texture, none overlapping another's gutter, the same layout on every run, and a
-// gutter that repeats the picture's own edge pixels.
+// gutter that repeats the picture's own edge pixels; and the generated menu sheet
+// holding every picture the battle draws from it.
 #include <stdint.h>
 #include <string.h>
 
@@ -8,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/draw.h"
+#include "resources/motfile.h"
+#include "support/test_support.h"
 #include "writer/sheet.h"
 
 namespace {
@@ -118,4 +122,55 @@ TEST(ContentSheet, PicturesAreDrawnInPlaceWithEdgeGutters) {
         for (int x = 0; x < w; x++) stray += !covered[y * w + x] && Pixel(s, x, y) != 0;
     EXPECT_EQ(stray, 0);
     cairo_surface_destroy(s);
+}
+
+// ==================================================================== the menu sheet
+class ContentMenuSheet : public HalvoranTest {
+protected:
+    void SetUp() override {
+        HalvoranTest::SetUp();
+        InitTextureRegistry();
+        pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
+        memset(imgMenu, 0, sizeof imgMenu);
+        M_LoadImageAllFromMotFile("menu.mot", 0, imgMenu);
+    }
+    void TearDown() override {
+        pDrawLayer = nullptr;
+        HalvoranTest::TearDown();
+    }
+    int drawLayerStandIn = 0;
+};
+
+// Every picture the battle draws from "menu.mot" group 0 is in the generated sheet;
+// those drawn scaled about their point (pulsing, shrunk) are centred on it.
+TEST_F(ContentMenuSheet, HoldsEveryPictureTheBattleDraws) {
+    struct Use {
+        int index;
+        bool centred;
+        const char* what;
+    };
+    const Use uses[] = {
+        {4, false, "arrow towards the exit"},      {11, true, "spirit drop and gain"},
+        {12, true, "shield mark"},                 {37, true, "haste buff"},
+        {66, false, "pointer at the flag button"}, {69, true, "attack buff"},
+        {70, true, "defence buff"},                {73, false, "enemy stats panel"},
+        {74, false, "life stat icon"},             {75, false, "attack stat icon"},
+        {76, false, "range stat icon"},            {77, false, "speed stat icon"},
+        {96, true, "regeneration buff"},           {103, true, "flag button"},
+        {125, false, "health drop"},
+    };
+    for (const Use& u : uses) {
+        const _IMAGE& img = imgMenu[u.index];
+        if (img.texture == 0) {
+            ADD_FAILURE() << u.index << " (" << u.what << ") is missing";
+            continue;
+        }
+        EXPECT_STREQ(g_Texture[img.texture].name, "menu.png") << u.index;
+        EXPECT_GT(img.w, 0) << u.index << " (" << u.what << ")";
+        EXPECT_GT(img.h, 0) << u.index << " (" << u.what << ")";
+        if (u.centred) {
+            EXPECT_FLOAT_EQ(img.anchorX, 0.5f) << u.index << " (" << u.what << ")";
+            EXPECT_FLOAT_EQ(img.anchorY, 0.5f) << u.index << " (" << u.what << ")";
+        }
+    }
 }

@@ -110,6 +110,11 @@ static const DrawingDef drawings[] = {
     // menu.mot
     {"menu_stat_panel", DrawMenuStatPanel},
     {"menu_stat_icon", DrawMenuStatIcon},
+    {"menu_arrow", DrawMenuArrow},
+    {"menu_drop", DrawMenuDrop},
+    {"menu_shield_mark", DrawMenuShieldMark},
+    {"menu_buff_icon", DrawMenuBuffIcon},
+    {"menu_flag_button", DrawMenuFlagButton},
     // play.mot
     {"play_shadow", DrawPlayShadow},
     {"play_debris", DrawPlayDebris},

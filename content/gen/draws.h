@@ -125,6 +125,11 @@ void DrawMissSpikes(cairo_t* cr, double w, double h, const std::string& arg);   
 // ------------------------------------------------------------------ menu.mot (draw_menu.cpp)
 void DrawMenuStatPanel(cairo_t* cr, double w, double h, const std::string& arg);  // enemy stats
 void DrawMenuStatIcon(cairo_t* cr, double w, double h, const std::string& arg);   // life, attack, range, speed
+void DrawMenuArrow(cairo_t* cr, double w, double h, const std::string& arg);      // onwards (right), pointer (down)
+void DrawMenuDrop(cairo_t* cr, double w, double h, const std::string& arg);       // spirit, health
+void DrawMenuShieldMark(cairo_t* cr, double w, double h, const std::string& arg); // ward over a body
+void DrawMenuBuffIcon(cairo_t* cr, double w, double h, const std::string& arg);   // haste, attack, defence, regen
+void DrawMenuFlagButton(cairo_t* cr, double w, double h, const std::string& arg); // opens the flag bar
 
 // ------------------------------------------------------------------ play.mot
 void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);  // soft shadow
