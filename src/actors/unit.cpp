@@ -100,23 +100,7 @@ void DrawBar(float x, float y, int w, int h, int value, int max) {
 }
 
 // Digits of a small number from the play sheet's number font 2, centred on x.
-void DrawSmallNum(float x, float y, int value) {
-    char text[12];
-    int n = 0;
-    if (value < 0) value = 0;
-    do {
-        text[n++] = (char)('0' + value % 10);
-        value /= 10;
-    } while (value > 0 && n < 11);
-    int width = 0;
-    for (int i = 0; i < n; i++) width += imgNum[20 + text[i] - '0'].w;
-    float col = x - width / 2;
-    for (int i = n - 1; i >= 0; i--) {
-        const _IMAGE& g = imgNum[20 + text[i] - '0'];
-        M_CopyImage(col, y, g);
-        col += (float)g.w;
-    }
-}
+void DrawSmallNum(float x, float y, int value) { DrawTableNum((int)x, (int)y, value < 0 ? 0 : value, 2, 1); }
 
 // Search filter shared by the target searches.
 enum { SEARCH_TARGET = 0, SEARCH_ATTACK = 1, SEARCH_WEAK = 2 };

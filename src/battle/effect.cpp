@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "actors/tables.h"
 #include "graphics/draw.h"
 #include "host/host.h"
 #include "progression/dialog.h"
@@ -20,7 +21,7 @@ FxRec FX[FX_COUNT];
 ParticleRec stParticle[PARTICLE_COUNT];
 GameObj* pPartObj;
 UIFxRec UIFX[UIFX_COUNT];
-_IMAGE imgUICombo[16];
+_IMAGE imgUICombo[UIFX_COMBO_IMAGES];
 
 namespace {
 enum { FRAME_PART_LEN = 6, GROUP_IMAGES = 16 };
@@ -68,33 +69,9 @@ ParticleRec* StartParticle(int i, float x, float y, float z) {
     return p;
 }
 
-// ---- DrawFxNum: stand-in for the number font painter until it exists: the digits
-// of `value` from imgNum font `font` (glyphs 10 font .. 10 font + 9), centred on x,
-// each advancing by its width - 1, a minus sign from imgNumIcon 1 two points lower.
-// Returns the final layout offset, as the painter does for centred numbers.
-const _IMAGE* FxGlyph(int font, char c) {
-    if (c == '-') return &imgNumIcon[1];
-    int i = 10 * font + (c - '0');
-    return c >= '0' && c <= '9' && i >= 0 && i < IMAGE_TABLE_LEN ? &imgNum[i] : nullptr;
-}
-
-int DrawFxNum(int x, int y, int value, int font) {
-    char text[16];
-    int n = snprintf(text, sizeof text, "%d", value);
-    int width = 0;
-    for (int i = 0; i < n; i++) {
-        const _IMAGE* g = FxGlyph(font, text[i]);
-        if (g) width += text[i] == '-' ? g->w : g->w - 1;
-    }
-    int col = -(width >> 1);
-    for (int i = 0; i < n; i++) {
-        const _IMAGE* g = FxGlyph(font, text[i]);
-        if (!g) continue;
-        M_CopyImage((float)(x + col), (float)(text[i] == '-' ? y + 2 : y), *g);
-        col += text[i] == '-' ? g->w : g->w - 1;
-    }
-    return col;
-}
+// ---- DrawFxNum: a centred number from imgNum font `font` (the number painter's
+// stand-in shared with the tables); returns the final layout offset.
+int DrawFxNum(int x, int y, int value, int font) { return DrawTableNum(x, y, value, font, 1); }
 
 void DrawFadedNum(int level, int x, int y, int value) {
     int before = GetImageAlpha(), alpha = GetAlpha();

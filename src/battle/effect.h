@@ -14,7 +14,7 @@
 #include "resources/motfile.h"
 #include "world/object.h"
 
-enum { FX_COUNT = 512, PARTICLE_COUNT = 1024, UIFX_COUNT = 16 };
+enum { FX_COUNT = 512, PARTICLE_COUNT = 1024, UIFX_COUNT = 16, UIFX_COMBO_IMAGES = 16 };
 enum { FXLAYER_UNDER = 0, FXLAYER_OVER = 1, FXLAYER_SCREEN = 2, FXLAYER_AVATAR = 3 };
 
 struct FxRec {
@@ -54,7 +54,7 @@ struct UIFxRec {
     GameObj* follow;
 };
 extern UIFxRec UIFX[UIFX_COUNT];
-extern _IMAGE imgUICombo[16];
+extern _IMAGE imgUICombo[UIFX_COMBO_IMAGES];  // "play.mot" group 3: hit markers
 
 // ------------------------------------------------------------------ effects
 void InitFXDB();                 // loads "FX.mot" into FXMot, all groups

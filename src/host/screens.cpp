@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "battle/effect.h"
 #include "battle/flow.h"
 #include "graphics/draw.h"
 #include "graphics/sound.h"
@@ -31,6 +32,8 @@ void LoadLogoPortion(int portion) {
         M_LoadImageAllFromMotFile("play.mot", 0, imgNum);
         M_LoadImageAllFromMotFile("play.mot", 1, imgNumIcon);
         M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
+        // The hit markers of blows that did no harm: group 3 of the battle sheet.
+        M_LoadImageTableFromMotFile("play.mot", 3, imgUICombo, UIFX_COMBO_IMAGES);
         M_LoadImageAllFromMotFile("menu.mot", 0, imgMenu);
         M_LoadImageAllFromMotFile("menu.mot", 1, imgMenuIcon);
         break;
