@@ -1,14 +1,16 @@
 // content_sheet_test.cpp - the sheet packer and painter: every picture inside the
 // texture, none overlapping another's gutter, the same layout on every run, and a
-// gutter that repeats the picture's own edge pixels; and the generated menu sheet
-// holding every picture the battle draws from it.
+// gutter that repeats the picture's own edge pixels; and the generated menu and
+// battle sheets holding every picture the battle draws from them.
 #include <stdint.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/effect.h"
 #include "graphics/draw.h"
 #include "resources/motfile.h"
 #include "support/test_support.h"
@@ -173,4 +175,85 @@ TEST_F(ContentMenuSheet, HoldsEveryPictureTheBattleDraws) {
             EXPECT_FLOAT_EQ(img.anchorY, 0.5f) << u.index << " (" << u.what << ")";
         }
     }
+}
+
+// ==================================================================== the battle sheet
+class ContentPlaySheet : public HalvoranTest {
+protected:
+    void SetUp() override {
+        HalvoranTest::SetUp();
+        InitTextureRegistry();
+        pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
+        memset(imgNum, 0, sizeof imgNum);
+        memset(imgNumIcon, 0, sizeof imgNumIcon);
+        memset(imgPlay, 0, sizeof imgPlay);
+        memset(imgUICombo, 0, sizeof imgUICombo);
+        M_LoadImageAllFromMotFile("play.mot", 0, imgNum);
+        M_LoadImageAllFromMotFile("play.mot", 1, imgNumIcon);
+        M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
+        M_LoadImageTableFromMotFile("play.mot", 3, imgUICombo, UIFX_COMBO_IMAGES);
+    }
+    void TearDown() override {
+        pDrawLayer = nullptr;
+        HalvoranTest::TearDown();
+    }
+    int drawLayerStandIn = 0;
+};
+
+// Every picture the battle draws from "play.mot" groups 0..3 is in the generated
+// sheet, with the pivot its painter places it by: markers and clouds scaled about
+// their centre, the finger arrow turned about its point, digits and signs laid out
+// from their top left; the ten digits of a font are equally high, so a number's
+// glyphs line up.
+TEST_F(ContentPlaySheet, HoldsEveryPictureTheBattleDraws) {
+    enum Pivot { CENTRE, TOP_LEFT, POINT };
+    struct Use {
+        const _IMAGE* table;
+        int index;
+        Pivot pivot;
+        std::string what;
+    };
+    std::vector<Use> uses = {
+        {imgPlay, 0, CENTRE, "arrow above a marker"},     {imgPlay, 1, CENTRE, "arrow left of a marker"},
+        {imgPlay, 2, CENTRE, "arrow right of a marker"},  {imgPlay, 3, CENTRE, "arrow below a marker"},
+        {imgPlay, 4, CENTRE, "move-point marker"},        {imgPlay, 5, CENTRE, "target marker"},
+        {imgPlay, 6, POINT, "finger-move arrow"},         {imgPlay, 109, CENTRE, "fog cloud"},
+        {imgPlay, 126, CENTRE, "exit-lock mark"},         {imgNumIcon, 0, TOP_LEFT, "plus"},
+        {imgNumIcon, 1, TOP_LEFT, "minus"},               {imgNumIcon, 2, TOP_LEFT, "slash"},
+        {imgNumIcon, 3, TOP_LEFT, "colon"},               {imgUICombo, 8, CENTRE, "hit without damage"},
+        {imgUICombo, 10, CENTRE, "guarded hit"},
+    };
+    const int fonts[] = {2, 3, 4, 9};
+    for (int f : fonts)
+        for (int d = 0; d < 10; d++)
+            uses.push_back({imgNum, 10 * f + d, TOP_LEFT,
+                            "digit " + std::to_string(d) + " of font " + std::to_string(f)});
+    for (const Use& u : uses) {
+        const _IMAGE& img = u.table[u.index];
+        SCOPED_TRACE(u.what);
+        if (img.texture == 0) {
+            ADD_FAILURE() << u.index << " is missing";
+            continue;
+        }
+        EXPECT_STREQ(g_Texture[img.texture].name, "play.png");
+        EXPECT_GT(img.w, 0);
+        EXPECT_GT(img.h, 0);
+        switch (u.pivot) {
+        case CENTRE:
+            EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
+            EXPECT_FLOAT_EQ(img.anchorY, 0.5f);
+            break;
+        case TOP_LEFT:
+            EXPECT_FLOAT_EQ(img.anchorX, 0.0f);
+            EXPECT_FLOAT_EQ(img.anchorY, 1.0f);
+            break;
+        case POINT:  // the bottom centre, within a pixel or two of the edge
+            EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
+            EXPECT_LE(img.anchorY * img.h, 2.0f);
+            break;
+        }
+    }
+    for (int f : fonts)
+        for (int d = 1; d < 10; d++)
+            EXPECT_EQ(imgNum[10 * f + d].h, imgNum[10 * f].h) << "digit " << d << " of font " << f;
 }

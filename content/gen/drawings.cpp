@@ -116,8 +116,16 @@ static const DrawingDef drawings[] = {
     {"menu_buff_icon", DrawMenuBuffIcon},
     {"menu_flag_button", DrawMenuFlagButton},
     // play.mot
+    {"num_digit", DrawNumDigit},
+    {"num_sign", DrawNumSign},
+    {"play_mark_arrow", DrawPlayMarkArrow},
+    {"play_marker", DrawPlayMarker},
+    {"play_finger", DrawPlayFinger},
     {"play_shadow", DrawPlayShadow},
     {"play_debris", DrawPlayDebris},
+    {"play_fog", DrawPlayFog},
+    {"play_exit_lock", DrawPlayExitLock},
+    {"play_hit_mark", DrawPlayHitMark},
     {"play_tower", DrawPlayTower},
     // clear.mot, gameover.mot, ending.mot, event.mot, title.mot
     {"clear_banner", DrawClearBanner},

@@ -132,9 +132,19 @@ void DrawMenuBuffIcon(cairo_t* cr, double w, double h, const std::string& arg); 
 void DrawMenuFlagButton(cairo_t* cr, double w, double h, const std::string& arg); // opens the flag bar
 
 // ------------------------------------------------------------------ play.mot
-void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);  // soft shadow
-void DrawPlayDebris(cairo_t* cr, double w, double h, const std::string& arg);  // barricade pieces
-void DrawPlayTower(cairo_t* cr, double w, double h, const std::string& arg);   // gates, flags, towers (draw_towers.cpp)
+// (draw_numbers.cpp: digits and signs)
+void DrawNumDigit(cairo_t* cr, double w, double h, const std::string& arg);       // F:D, fonts 2, 3, 4, 9
+void DrawNumSign(cairo_t* cr, double w, double h, const std::string& arg);        // plus, minus, slash, colon
+void DrawPlayMarkArrow(cairo_t* cr, double w, double h, const std::string& arg);  // down, right, left, up
+void DrawPlayMarker(cairo_t* cr, double w, double h, const std::string& arg);     // move, target
+void DrawPlayFinger(cairo_t* cr, double w, double h, const std::string& arg);     // walk-to arrow, point down
+void DrawPlayShadow(cairo_t* cr, double w, double h, const std::string& arg);     // soft shadow
+void DrawPlayDebris(cairo_t* cr, double w, double h, const std::string& arg);     // barricade pieces
+void DrawPlayFog(cairo_t* cr, double w, double h, const std::string& arg);        // fog cloud
+void DrawPlayExitLock(cairo_t* cr, double w, double h, const std::string& arg);   // padlock over the champion
+void DrawPlayHitMark(cairo_t* cr, double w, double h, const std::string& arg);    // miss, guard
+void DrawPlayTower(cairo_t* cr, double w, double h, const std::string& arg);      // gates, flags, towers
+                                                                                  // (draw_towers.cpp)
 
 // ------------------------------------------------------------------ the screens around a battle (draw_screens.cpp)
 void DrawClearBanner(cairo_t* cr, double w, double h, const std::string& arg);   // victory title
