@@ -7,6 +7,7 @@
 #include "battle/flow.h"
 #include "graphics/draw.h"
 #include "graphics/sound.h"
+#include "graphics/text.h"
 #include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
@@ -148,7 +149,11 @@ void Gp_Title() {
         SetZoomLock(1);
         SetZoom(1);
         ClearRGB(0, 0, 0);
-        MakeMBtn(scrCx + 61, scrCy + 57, 94, 36, 29, nullptr, nullptr);
+        // Until the title's pictures arrive: the game's name and a framed start
+        // button over the start region.
+        SetFontColorRGB(240, 226, 190);
+        DrawStr((float)scrCx, (float)scrCy - 40, "Halvoran", 1);
+        DrawTextButton(scrCx + 61, scrCy + 57, 94, 36, 29, "Start");
         DrawSelect();
         DrawBlind(1);
         return;
