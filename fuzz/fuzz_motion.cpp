@@ -29,7 +29,7 @@ int scrWidth = 480, scrHeight = 320;
 int swMapW = 960;
 int GetMapScrX(int sx) { return sx; }
 int GetKindSkinOffset(int, int) { return 0; }  // no tables: no skins
-void RevisionCam(int, int) {}
+void RevisionCam(float, float) {}
 void MLog1(const char*, int) {}
 double GetRadianAngle(double degrees) { return degrees * M_PI / 180.0; }
 
