@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "graphics/draw.h"
 #include "host/host.h"
+#include "resources/memfile.h"
 #include "resources/mixfile.h"
 
 AvtMot AvtMotDB[AVTMOT_SLOTS];
@@ -69,7 +70,7 @@ int TableOffset(const MotEntry& e, int i) {
     const uint8_t* p = (const uint8_t*)e.data;
     int64_t at = 1 + 2 * (int64_t)i;
     if (at + 2 > e.size) return -1;
-    int off = p[at] | p[at + 1] << 8;
+    int off = (int)M_GetU16(p + at);
     return off < e.size ? off : -1;
 }
 

@@ -10,6 +10,7 @@
 #include "actors/motion.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
+#include "resources/memfile.h"
 #include "resources/motfile.h"
 
 HeroRow dbHeros[HERO_ROWS];
@@ -38,51 +39,46 @@ enum { PRELOAD_TROOPS = 5 };
 enum { IMG_PANEL = 73, IMG_PANEL_ICON = 74, PANEL_ICON_X = 56, PANEL_NUM_X = 76, PANEL_ROW = 14,
        PANEL_FONT = 4 };
 
-int32_t ReadI32(const uint8_t* p) {
-    return (int32_t)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 |
-                     (uint32_t)p[3] << 24);
-}
-
 void DecodeHero(const uint8_t* b, HeroRow* r) {
     r->valid = b[0];
     memcpy(r->name, b + 1, HERO_NAME_LEN);
     r->name[HERO_NAME_LEN] = 0;
-    r->motion = ReadI32(b + 96);
-    r->skin = ReadI32(b + 100);
-    r->troopType = ReadI32(b + 104);
-    r->life = ReadI32(b + 112);
-    r->lifeStep = ReadI32(b + 116);
-    r->att = ReadI32(b + 120);
-    r->attStep = ReadI32(b + 124);
-    r->def = ReadI32(b + 128);
-    r->range = ReadI32(b + 132);
-    r->attSpd = ReadI32(b + 136);
-    r->speed = ReadI32(b + 140);
-    r->price = ReadI32(b + 144);
-    r->spirit = ReadI32(b + 148);
-    r->callDelay = ReadI32(b + 152);
-    r->skillNo = ReadI32(b + 156);
-    r->tableB = ReadI32(b + 160);
+    r->motion = M_GetI32(b + 96);
+    r->skin = M_GetI32(b + 100);
+    r->troopType = M_GetI32(b + 104);
+    r->life = M_GetI32(b + 112);
+    r->lifeStep = M_GetI32(b + 116);
+    r->att = M_GetI32(b + 120);
+    r->attStep = M_GetI32(b + 124);
+    r->def = M_GetI32(b + 128);
+    r->range = M_GetI32(b + 132);
+    r->attSpd = M_GetI32(b + 136);
+    r->speed = M_GetI32(b + 140);
+    r->price = M_GetI32(b + 144);
+    r->spirit = M_GetI32(b + 148);
+    r->callDelay = M_GetI32(b + 152);
+    r->skillNo = M_GetI32(b + 156);
+    r->tableB = M_GetI32(b + 160);
 }
 
 void DecodeEnemy(const uint8_t* b, EnemyRow* r) {
     r->valid = b[0];
-    r->icon = ReadI32(b + 48);
-    r->motion = ReadI32(b + 52);
-    r->skin = ReadI32(b + 56);
-    r->formation = ReadI32(b + 60);
-    r->spiritDrop = ReadI32(b + 64);
-    r->unitClass = ReadI32(b + 68);
-    r->life = ReadI32(b + 72);
-    r->range = ReadI32(b + 76);
-    r->att = ReadI32(b + 80);
-    r->attSpd = ReadI32(b + 84);
-    r->speed = ReadI32(b + 88);
-    r->skillNo = ReadI32(b + 92);
-    r->tableB = ReadI32(b + 96);
-    r->rank = ReadI32(b + 100);
-    r->deathSound = ReadI32(b + 104);
-    r->hitSound = ReadI32(b + 108);
+    r->icon = M_GetI32(b + 48);
+    r->motion = M_GetI32(b + 52);
+    r->skin = M_GetI32(b + 56);
+    r->formation = M_GetI32(b + 60);
+    r->spiritDrop = M_GetI32(b + 64);
+    r->unitClass = M_GetI32(b + 68);
+    r->life = M_GetI32(b + 72);
+    r->range = M_GetI32(b + 76);
+    r->att = M_GetI32(b + 80);
+    r->attSpd = M_GetI32(b + 84);
+    r->speed = M_GetI32(b + 88);
+    r->skillNo = M_GetI32(b + 92);
+    r->tableB = M_GetI32(b + 96);
+    r->rank = M_GetI32(b + 100);
+    r->deathSound = M_GetI32(b + 104);
+    r->hitSound = M_GetI32(b + 108);
 }
 
 // ---- LoadTable: entry 4 of a MotFile handed to the row reader; nothing when the

@@ -14,6 +14,7 @@
 #include "battle/tower.h"
 #include "graphics/draw.h"
 #include "host/host.h"
+#include "resources/memfile.h"
 #include "resources/motfile.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -440,14 +441,12 @@ int GetSkillU8(const SkillRec* s, int offset) {
 
 int GetSkillI16(const SkillRec* s, int offset) {
     if (!s || offset < 0 || offset + 2 > SKILL_REC_SIZE) return 0;
-    return (int16_t)(uint16_t)(s->data[offset] | s->data[offset + 1] << 8);
+    return M_GetI16(s->data + offset);
 }
 
 int GetSkillI32(const SkillRec* s, int offset) {
     if (!s || offset < 0 || offset + 4 > SKILL_REC_SIZE) return 0;
-    const uint8_t* p = s->data + offset;
-    return (int32_t)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 |
-                     (uint32_t)p[3] << 24);
+    return M_GetI32(s->data + offset);
 }
 
 int GetSkillLevel(const SkillRec* s) { return SkillLevelOf(GetSkillU8(s, SKILL_LEVEL)); }

@@ -18,6 +18,7 @@
 #include "host/host.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
+#include "resources/memfile.h"
 #include "resources/save.h"
 #include "resources/motfile.h"
 #include "world/camera.h"
@@ -38,39 +39,34 @@ enum { INFINITY_EXTRA_ENEMIES = 10 };
 const char* const kLeaderDefeated =
     "The enemy leader has been defeated! Don't let any escape! Kill 'em all!";
 
-int Get32(const uint8_t* p) {
-    return (int)((uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) |
-                 ((uint32_t)p[3] << 24));
-}
-
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // One record from its 168 bytes. The list counts are held to the lists' sizes so
 // that no reader of the record can index past a list.
 void DecodeStage(const uint8_t* p, StageInfo* s) {
     memcpy(s->reserved, p, sizeof s->reserved);
-    s->battleType = Get32(p + 64);
-    s->mapWidth = Get32(p + 68);
-    s->towerRange = Get32(p + 72);
-    s->gateLife = Get32(p + 76);
-    s->championBase = Get32(p + 80);
-    s->timeLimit = Get32(p + 84);
-    s->waveTotal = Get32(p + 88);
-    s->list0Waves = Get32(p + 92);
-    s->championStep = Get32(p + 96);
-    s->list0Count = Clamp(Get32(p + 100), 0, STAGE_LIST0);
+    s->battleType = M_GetI32(p + 64);
+    s->mapWidth = M_GetI32(p + 68);
+    s->towerRange = M_GetI32(p + 72);
+    s->gateLife = M_GetI32(p + 76);
+    s->championBase = M_GetI32(p + 80);
+    s->timeLimit = M_GetI32(p + 84);
+    s->waveTotal = M_GetI32(p + 88);
+    s->list0Waves = M_GetI32(p + 92);
+    s->championStep = M_GetI32(p + 96);
+    s->list0Count = Clamp(M_GetI32(p + 100), 0, STAGE_LIST0);
     memcpy(s->list0, p + 104, sizeof s->list0);
-    s->list1Interval = Get32(p + 116);
-    s->list1Count = Clamp(Get32(p + 120), 0, STAGE_LIST1);
+    s->list1Interval = M_GetI32(p + 116);
+    s->list1Count = Clamp(M_GetI32(p + 120), 0, STAGE_LIST1);
     memcpy(s->list1, p + 124, sizeof s->list1);
-    s->rushMode = Get32(p + 132);
-    s->rushMark = Get32(p + 136);
-    s->rushInterval = Get32(p + 140);
-    s->list2Count = Clamp(Get32(p + 144), 0, STAGE_LIST2);
+    s->rushMode = M_GetI32(p + 132);
+    s->rushMark = M_GetI32(p + 136);
+    s->rushInterval = M_GetI32(p + 140);
+    s->list2Count = Clamp(M_GetI32(p + 144), 0, STAGE_LIST2);
     memcpy(s->list2, p + 148, sizeof s->list2);
-    s->bossKind = Get32(p + 156);
-    s->goldDrop = Get32(p + 160);
-    s->clearReward = Get32(p + 164);
+    s->bossKind = M_GetI32(p + 156);
+    s->goldDrop = M_GetI32(p + 160);
+    s->clearReward = M_GetI32(p + 164);
 }
 
 int ChampionX() { return pm.champion ? (int)pm.champion->avt.obj.x : 0; }

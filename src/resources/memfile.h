@@ -21,6 +21,16 @@ struct WmemEntry {
 extern WmemEntry wmem[WMEM_COUNT];
 extern int32_t g_filePointer;    // the one read/write position of M_ReadFile/M_WriteFile
 
+// ------------------------------------------------------------------ byte order
+// Every package file and saved record is little-endian; these read its fields
+// byte by byte, whatever the machine's order and alignment.
+inline uint32_t M_GetU16(const uint8_t* p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
+inline uint32_t M_GetU32(const uint8_t* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+inline int32_t M_GetI16(const uint8_t* p) { return (int16_t)(uint16_t)M_GetU16(p); }
+inline int32_t M_GetI32(const uint8_t* p) { return (int32_t)M_GetU32(p); }
+
 // ------------------------------------------------------------------ memory handles
 int   MC_knlCalloc(int size);    // handle 1..1023, 0 when none is free
 void  MC_knlFree(int h);

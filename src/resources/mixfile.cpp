@@ -12,12 +12,6 @@
 #include "engine/engine.h"
 #include "resources/memfile.h"
 
-namespace {
-uint32_t MixRead32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-}  // namespace
-
 void InitMixFile(MixFile* mix) {
     if (mix) memset(mix, 0, sizeof *mix);
 }
@@ -27,7 +21,7 @@ int M_GetMixFile(MixFile* mix, const void* image, int size) {
     if (!mix) return 0;
     if (!image || size < 2) return 0;
     const uint8_t* p = (const uint8_t*)image;
-    int count = (int16_t)(uint16_t)(p[0] | p[1] << 8);
+    int count = M_GetI16(p);
     if (count < 1 || count > MIXFILE_MAX_COUNT) return 0;
     // The table must lie inside the image before a byte of it is read.
     int64_t dataSize = (int64_t)size - 8 * (int64_t)count - 2;
@@ -37,8 +31,8 @@ int M_GetMixFile(MixFile* mix, const void* image, int size) {
     if (!table) return 0;
     for (int i = 0; i < count; i++) {
         const uint8_t* e = p + 2 + 8 * i;
-        table[i].offset = MixRead32(e);
-        table[i].size = (int32_t)MixRead32(e + 4);
+        table[i].offset = M_GetU32(e);
+        table[i].size = M_GetI32(e + 4);
     }
     // An empty data area still gets a buffer, so a loaded record always owns one.
     uint8_t* data = (uint8_t*)calloc(dataSize > 0 ? (size_t)dataSize : 1, 1);

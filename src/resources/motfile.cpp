@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "graphics/draw.h"
+#include "resources/memfile.h"
 
 TextureSlot g_Texture[TEXTURE_SLOTS + 1];
 _IMAGE imgLogo[32];
@@ -21,7 +22,6 @@ _IMAGE imgRect[4];
 namespace {
 enum { SHORT_FORM_LEN = 7, LONG_FORM_LEN = 11, LONG_FORM_MIN = 10 };
 
-uint32_t MotRead16(const uint8_t* p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
 
 // Truncation toward zero that stays defined for every float.
 int32_t MotTruncate(float v) {
@@ -122,7 +122,7 @@ int M_LoadImageFromMixFile(MixFile* group, _IMAGE* image, int i) {
                     (int8_t)d[6], texture);
         read = 1;
     } else if (form >= LONG_FORM_MIN && size >= LONG_FORM_LEN) {
-        M_MakeImage(image, (float)MotRead16(d + 3), (float)MotRead16(d + 5), d[7], d[8],
+        M_MakeImage(image, (float)M_GetU16(d + 3), (float)M_GetU16(d + 5), d[7], d[8],
                     (int8_t)d[9], (int8_t)d[10], texture);
         read = 1;
     }

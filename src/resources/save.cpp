@@ -75,10 +75,6 @@ void Scramble(uint8_t* bytes, int n) {
     }
 }
 
-int32_t ReadInt32(const uint8_t* p) {
-    return (int32_t)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24);
-}
-
 // A fixed-width text field: the text, zero-padded to the width (at most 32).
 int WriteText(int h, const char* text, int width) {
     char field[SAVE_ID_LEN] = {};
@@ -220,7 +216,7 @@ int LoadSaveBytes(const uint8_t* plain, int size) {
         return 0;
     }
     if (memcmp(plain, GetVersion(), SAVE_VERSION_LEN) != 0) MLog("Load : version is wrong!!");
-    int32_t bodySize = ReadInt32(plain + SAVE_VERSION_LEN + SAVE_ID_LEN);
+    int32_t bodySize = M_GetI32(plain + SAVE_VERSION_LEN + SAVE_ID_LEN);
     const uint8_t* body = plain + SAVE_BODY_AT;
     int present = size - SAVE_BODY_AT;
     if (bodySize <= 0) {

@@ -27,8 +27,6 @@ enum { MAP_PIXEL_W = 960, MAP_PIXEL_H = 720, MAP_FLOOR_TOP = 266, MAP_FLOOR_DEPT
 enum { GRID_HEADER = 4, ZONE_HEADER = 6, ZONE_MAP_SETTINGS = 0, TILE_SET_GROUP = 0 };
 enum { MAP_FILE_NAME_LEN = 64 };
 
-int Read16(const uint8_t* p) { return p[0] | p[1] << 8; }
-
 void FreeHandle(int32_t* h) {
     MC_knlFree(*h);
     *h = 0;
@@ -45,10 +43,10 @@ void OutputCell(int* floorY, int* depth, int y, int z) {
 int MapNumber(const uint8_t* index, int size, int group, int map) {
     int values = size / 2;
     if (values < 2) return -1;
-    int groups = Read16(index + 2);
+    int groups = M_GetU16(index + 2);
     if (group < 0 || group >= groups) group = 1;
     if (2 + group >= values) return -1;
-    long long n = (long long)Read16(index + 2 * (2 + group)) + map;
+    long long n = (long long)M_GetU16(index + 2 * (2 + group)) + map;
     if (n < 0 || 2 * n + 2 >= MIXFILE_MAX_COUNT) return -1;
     return (int)n;
 }
@@ -95,7 +93,7 @@ void ParseZones(const uint8_t* zones, int size, uint8_t* cells) {
 int MakeMapCells() {
     const uint8_t* grid = (const uint8_t*)MC_GETDPTR(mm.tileGrid);
     if (!grid || mm.tileGridSize < GRID_HEADER) return 0;
-    int w = Read16(grid), h = Read16(grid + 2);
+    int w = M_GetU16(grid), h = M_GetU16(grid + 2);
     if ((long long)w * h > mm.tileGridSize - GRID_HEADER) return 0;
     mm.tilesW = w;
     mm.tilesH = h;
