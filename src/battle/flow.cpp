@@ -54,7 +54,6 @@ enum { MENU_BUTTON_W = 192, MENU_BUTTON_H = 54, BOTTOM_FRAME_H = 54 };
 enum { RATING_EVERY = 3 };
 
 const char kReviveAsk[] = "Instant resurrection costs 200 Gold. Resurrect?";
-const char kNoFunds[] = "Insufficient war funds. I should get more funds.";
 const char kRestartAsk[] = "Do you want to restart this stage?";
 const char kExitAsk[] = "Do you want to exit this stage?";
 const char kNoEagleEyes[] = "Cannot use Eagle Eyes mode due to the fog of war.";
@@ -328,7 +327,7 @@ void TouchGame() {
 void SelectRevival() {
     CloseSelect();
     if (GetData_TotalGold() < REVIVAL_GOLD) {
-        OpenSelect(kNoFunds, CloseSelect, CloseSelect);
+        OpenNoFunds();
         return;
     }
     AddData_TotalGold(-REVIVAL_GOLD);

@@ -81,8 +81,6 @@ enum { CHEST_BAR_FRAMES = 80, CHEST_SHAKE_FRAMES = 24, CHEST_SOUND_EVERY = 12, W
 enum { DEBRIS_PIECE = 24 };
 enum { BAR_BUTTON = 40, BAR_STEP = 39, BAR_H = 48, NUM_FONT = 3 };
 
-const char kFundsMessage[] = "Insufficient war funds. I should get more funds.";
-
 // The four tower shots: damage, abnormal state and its strength (the bullet
 // kinds' values). Kind = attack tower type - 6.
 struct TowerShot {
@@ -125,9 +123,6 @@ float PictureTop(const _IMAGE* img, float y) {
     if (!img || !img->texture || img->h <= 0) return y - 72;
     return y - img->h * (1.0f - img->anchorY);
 }
-
-// A flag the gold cannot pay for: the yes/no dialog says so, both answers close it.
-void ShowFundsMessage() { OpenSelect(GetLocalString(kFundsMessage), CloseSelect, CloseSelect); }
 
 // ---- the shot of an attack tower at the nearest foe in range. Until bullets fly
 // the shot strikes at once: the shot's damage and abnormal state on the foe. With
@@ -626,7 +621,7 @@ int BuildTower(int b) {
     int kind = b + TOWER_KIND_FLAG_FIRST;
     int price = GetTowerDBGold(kind);
     if (price > 0 && GetData_TotalGold() < price) {
-        ShowFundsMessage();
+        OpenNoFunds();  // the yes/no dialog says why
         return 0;
     }
     Tower* spot = pm.standSpot;

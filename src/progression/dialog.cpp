@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "host/touch.h"
 #include "resources/motfile.h"
+#include "resources/strings.h"
 
 SelectRecord SelMenu;
 AlarmRecord Alarm;
@@ -78,6 +79,10 @@ void OpenSelect(const char* message, SelectFn yes, SelectFn no) {
 }
 
 int IsSelect() { return SelMenu.open; }
+
+void OpenNoFunds() {
+    OpenSelect(GetLocalString("Insufficient war funds. I should get more funds."), CloseSelect, CloseSelect);
+}
 
 void CloseSelect() {
     InitSelect();

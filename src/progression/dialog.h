@@ -43,6 +43,9 @@ void InitSelect();
 void OpenSelect(const char* message, SelectFn yes, SelectFn no);
 int  IsSelect();
 void CloseSelect();              // clears the record, sound 32
+// The gold does not cover a purchase: "Insufficient war funds. I should get more
+// funds.", both answers only closing it.
+void OpenNoFunds();
 int  KeySelect();                // 1 while open: the key was taken
 void DrawSelect();
 
