@@ -126,68 +126,17 @@ TEST(ContentSheet, PicturesAreDrawnInPlaceWithEdgeGutters) {
     cairo_surface_destroy(s);
 }
 
-// ==================================================================== the menu sheet
-class ContentMenuSheet : public HalvoranTest {
+// ==================================================================== the battle's sheets
+// The generated menu and battle sheets, loaded as the logo sequence loads them.
+class ContentBattleSheets : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
-        memset(imgMenu, 0, sizeof imgMenu);
-        M_LoadImageAllFromMotFile("menu.mot", 0, imgMenu);
-    }
-    void TearDown() override {
-        pDrawLayer = nullptr;
-        HalvoranTest::TearDown();
-    }
-    int drawLayerStandIn = 0;
-};
-
-// Every picture the battle draws from "menu.mot" group 0 is in the generated sheet;
-// those drawn scaled about their point (pulsing, shrunk) are centred on it.
-TEST_F(ContentMenuSheet, HoldsEveryPictureTheBattleDraws) {
-    struct Use {
-        int index;
-        bool centred;
-        const char* what;
-    };
-    const Use uses[] = {
-        {4, false, "arrow towards the exit"},      {11, true, "spirit drop and gain"},
-        {12, true, "shield mark"},                 {37, true, "haste buff"},
-        {66, false, "pointer at the flag button"}, {69, true, "attack buff"},
-        {70, true, "defence buff"},                {73, false, "enemy stats panel"},
-        {74, false, "life stat icon"},             {75, false, "attack stat icon"},
-        {76, false, "range stat icon"},            {77, false, "speed stat icon"},
-        {96, true, "regeneration buff"},           {103, true, "flag button"},
-        {125, false, "health drop"},
-    };
-    for (const Use& u : uses) {
-        const _IMAGE& img = imgMenu[u.index];
-        if (img.texture == 0) {
-            ADD_FAILURE() << u.index << " (" << u.what << ") is missing";
-            continue;
-        }
-        EXPECT_STREQ(g_Texture[img.texture].name, "menu.png") << u.index;
-        EXPECT_GT(img.w, 0) << u.index << " (" << u.what << ")";
-        EXPECT_GT(img.h, 0) << u.index << " (" << u.what << ")";
-        if (u.centred) {
-            EXPECT_FLOAT_EQ(img.anchorX, 0.5f) << u.index << " (" << u.what << ")";
-            EXPECT_FLOAT_EQ(img.anchorY, 0.5f) << u.index << " (" << u.what << ")";
-        }
-    }
-}
-
-// ==================================================================== the battle sheet
-class ContentPlaySheet : public HalvoranTest {
-protected:
-    void SetUp() override {
-        HalvoranTest::SetUp();
-        InitTextureRegistry();
-        pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
-        memset(imgNum, 0, sizeof imgNum);
-        memset(imgNumIcon, 0, sizeof imgNumIcon);
-        memset(imgPlay, 0, sizeof imgPlay);
+        for (_IMAGE* t : {imgMenu, imgNum, imgNumIcon, imgPlay}) memset(t, 0, IMAGE_TABLE_LEN * sizeof *t);
         memset(imgUICombo, 0, sizeof imgUICombo);
+        M_LoadImageAllFromMotFile("menu.mot", 0, imgMenu);
         M_LoadImageAllFromMotFile("play.mot", 0, imgNum);
         M_LoadImageAllFromMotFile("play.mot", 1, imgNumIcon);
         M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
@@ -197,22 +146,69 @@ protected:
         pDrawLayer = nullptr;
         HalvoranTest::TearDown();
     }
-    int drawLayerStandIn = 0;
-};
 
-// Every picture the battle draws from "play.mot" groups 0..3 is in the generated
-// sheet, with the pivot its painter places it by: markers and clouds scaled about
-// their centre, the finger arrow turned about its point, digits and signs laid out
-// from their top left; the ten digits of a font are equally high, so a number's
-// glyphs line up.
-TEST_F(ContentPlaySheet, HoldsEveryPictureTheBattleDraws) {
-    enum Pivot { CENTRE, TOP_LEFT, POINT };
+    // How a picture is placed by its painter: anyhow, scaled about its centre, laid
+    // out from its top left, or turned about its point at the bottom centre.
+    enum Pivot { ANY, CENTRE, TOP_LEFT, POINT };
     struct Use {
         const _IMAGE* table;
         int index;
         Pivot pivot;
         std::string what;
     };
+    // Each use is a picture of `texture` with a size and the pivot it is drawn by.
+    static void ExpectPictures(const std::vector<Use>& uses, const char* texture) {
+        for (const Use& u : uses) {
+            const _IMAGE& img = u.table[u.index];
+            SCOPED_TRACE(std::to_string(u.index) + " (" + u.what + ")");
+            if (img.texture == 0) {
+                ADD_FAILURE() << "missing";
+                continue;
+            }
+            EXPECT_STREQ(g_Texture[img.texture].name, texture);
+            EXPECT_GT(img.w, 0);
+            EXPECT_GT(img.h, 0);
+            switch (u.pivot) {
+            case ANY:
+                break;
+            case CENTRE:
+                EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
+                EXPECT_FLOAT_EQ(img.anchorY, 0.5f);
+                break;
+            case TOP_LEFT:
+                EXPECT_FLOAT_EQ(img.anchorX, 0.0f);
+                EXPECT_FLOAT_EQ(img.anchorY, 1.0f);
+                break;
+            case POINT:  // the bottom centre, within a pixel or two of the edge
+                EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
+                EXPECT_LE(img.anchorY * img.h, 2.0f);
+                break;
+            }
+        }
+    }
+    int drawLayerStandIn = 0;
+};
+
+// Every picture the battle draws from "menu.mot" group 0 is in the generated sheet;
+// those drawn scaled about their point (pulsing, shrunk) are centred on it.
+TEST_F(ContentBattleSheets, TheMenuSheetHoldsEveryPictureTheBattleDraws) {
+    ExpectPictures({{imgMenu, 4, ANY, "arrow towards the exit"},      {imgMenu, 11, CENTRE, "spirit drop and gain"},
+                    {imgMenu, 12, CENTRE, "shield mark"},             {imgMenu, 37, CENTRE, "haste buff"},
+                    {imgMenu, 66, ANY, "pointer at the flag button"}, {imgMenu, 69, CENTRE, "attack buff"},
+                    {imgMenu, 70, CENTRE, "defence buff"},            {imgMenu, 73, ANY, "enemy stats panel"},
+                    {imgMenu, 74, ANY, "life stat icon"},             {imgMenu, 75, ANY, "attack stat icon"},
+                    {imgMenu, 76, ANY, "range stat icon"},            {imgMenu, 77, ANY, "speed stat icon"},
+                    {imgMenu, 96, CENTRE, "regeneration buff"},       {imgMenu, 103, CENTRE, "flag button"},
+                    {imgMenu, 125, ANY, "health drop"}},
+                   "menu.png");
+}
+
+// Every picture the battle draws from "play.mot" groups 0..3 is in the generated
+// sheet, with the pivot its painter places it by: markers and clouds scaled about
+// their centre, the finger arrow turned about its point, digits and signs laid out
+// from their top left; the ten digits of a font are equally high, so a number's
+// glyphs line up.
+TEST_F(ContentBattleSheets, TheBattleSheetHoldsEveryPictureTheBattleDraws) {
     std::vector<Use> uses = {
         {imgPlay, 0, CENTRE, "arrow above a marker"},     {imgPlay, 1, CENTRE, "arrow left of a marker"},
         {imgPlay, 2, CENTRE, "arrow right of a marker"},  {imgPlay, 3, CENTRE, "arrow below a marker"},
@@ -228,31 +224,7 @@ TEST_F(ContentPlaySheet, HoldsEveryPictureTheBattleDraws) {
         for (int d = 0; d < 10; d++)
             uses.push_back({imgNum, 10 * f + d, TOP_LEFT,
                             "digit " + std::to_string(d) + " of font " + std::to_string(f)});
-    for (const Use& u : uses) {
-        const _IMAGE& img = u.table[u.index];
-        SCOPED_TRACE(u.what);
-        if (img.texture == 0) {
-            ADD_FAILURE() << u.index << " is missing";
-            continue;
-        }
-        EXPECT_STREQ(g_Texture[img.texture].name, "play.png");
-        EXPECT_GT(img.w, 0);
-        EXPECT_GT(img.h, 0);
-        switch (u.pivot) {
-        case CENTRE:
-            EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
-            EXPECT_FLOAT_EQ(img.anchorY, 0.5f);
-            break;
-        case TOP_LEFT:
-            EXPECT_FLOAT_EQ(img.anchorX, 0.0f);
-            EXPECT_FLOAT_EQ(img.anchorY, 1.0f);
-            break;
-        case POINT:  // the bottom centre, within a pixel or two of the edge
-            EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
-            EXPECT_LE(img.anchorY * img.h, 2.0f);
-            break;
-        }
-    }
+    ExpectPictures(uses, "play.png");
     for (int f : fonts)
         for (int d = 1; d < 10; d++)
             EXPECT_EQ(imgNum[10 * f + d].h, imgNum[10 * f].h) << "digit " << d << " of font " << f;
