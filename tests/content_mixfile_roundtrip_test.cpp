@@ -53,9 +53,7 @@ class ContentRoundTrip : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
+        root = UsePrivatePackage();
         InitTextureRegistry();
         // Images are made only once a draw layer exists; its identity does not matter.
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);

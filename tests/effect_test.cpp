@@ -69,17 +69,14 @@ class EffectTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
         SetZoom(1);
         SetImageAlpha(0);  // opaque, as the frame normally leaves it
         mg.screenH = 320;
         Bytes fx = EffectSet();
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/FX.mot", fx.data(), fx.size()));
+        ASSERT_TRUE(PutPackageFile("FX.mot", fx));
         InitFXDB();
         ASSERT_EQ(1, FXMot.loaded);
         InitFXAll();
@@ -130,7 +127,6 @@ protected:
         if (SetImageEx(0, 0, kPiece, 0, 0, 0, 0, 0, 0) != 1) return nullptr;
         return &stParticle[i];
     }
-    std::string root;
     GameObj source = {};
     AvtMot set = {};
 };

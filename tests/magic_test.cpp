@@ -15,6 +15,7 @@
 #include "actors/tables.h"
 #include "actors/unit.h"
 #include "battle/effect.h"
+#include "battle/fog.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
 #include "battle/tower.h"
@@ -106,26 +107,18 @@ class MagicTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         Bytes set = TestMotionSet();
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/avt_1.mot", set.data(), set.size()));
+        ASSERT_TRUE(PutPackageFile("avt_1.mot", set));
 
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
         SetZoom(1);
         SetImageAlpha(0);
         mg.screenH = 320;
-        InitAvtMotDB();
-        InitObjPtr();
-        InitUnitAll();
-        InitFXAll();
-        InitParticleAll();
-        InitUIFX();
+        InitField();     // the battle pools, as a new field clears them
         InitTowerAll();
-        InitMagicAll();
+        InitFogAll();
         pm = PlayerRecord{};
         stBattle = BattleRecord{};
         memset(dbHeros, 0, sizeof dbHeros);
@@ -222,7 +215,6 @@ protected:
             if (r[i].kind == ENG_REC_SPRITE) out.push_back(r[i].sprite);
         return out;
     }
-    std::string root;
     AvtMot* mot = nullptr;
 };
 

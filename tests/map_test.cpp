@@ -91,10 +91,7 @@ class MapTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        root = UsePrivatePackage();
         InitTextureRegistry();
         InitMap();
         memset(imgTile, 0, sizeof imgTile);
@@ -106,7 +103,7 @@ protected:
         HalvoranTest::TearDown();
     }
     void Package(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/" + name, b.data(), b.size()));
+        ASSERT_TRUE(PutPackageFile(name, b));
     }
     // "world1.mix" holding one map in one group.
     int LoadOne(const Bytes& grid, const Bytes& zones) {

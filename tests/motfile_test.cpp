@@ -67,10 +67,7 @@ class MotFileTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         InitTextureRegistry();
         // Images are made only once a draw layer exists; its identity does not matter here.
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
@@ -80,7 +77,7 @@ protected:
         HalvoranTest::TearDown();
     }
     void Package(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/" + name, b.data(), b.size()));
+        ASSERT_TRUE(PutPackageFile(name, b));
     }
     // A group record named like the MotFile it came from.
     void Group(MixFile* grp, const std::vector<Bytes>& images, const char* name = "sheet.mot") {
@@ -89,7 +86,6 @@ protected:
         ASSERT_EQ(M_GetMixFile(grp, b.data(), (int)b.size()), (int)images.size());
         snprintf(grp->name, sizeof grp->name, "%s", name);
     }
-    std::string root;
 };
 
 // ==================================================================== descriptions

@@ -108,10 +108,7 @@ class MotionTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        root = UsePrivatePackage();
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
         SetZoom(1);
@@ -127,7 +124,7 @@ protected:
         HalvoranTest::TearDown();
     }
     void Package(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/" + name, b.data(), b.size()));
+        ASSERT_TRUE(PutPackageFile(name, b));
     }
     void LoadStandard(int mode = 0) {
         Bytes b = StandardSet();

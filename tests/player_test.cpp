@@ -151,25 +151,16 @@ class PlayerTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         Package("play.mot", TableMot(HeroTable()));
         Package("menu.mot", TableMot(EnemyTable()));
         Package("avt_100.mot", ChampionSet());
         Package("avt_200.mot", FoeSet());
 
         InitHeroInfo();
-        InitAvtMotDB();
-        InitUnitAll();
+        InitField();     // the battle pools, as a new field clears them
         InitTowerAll();
-        InitFXAll();
-        InitUIFX();
-        InitParticleAll();
-        InitDropItemAll();
         InitFogAll();
-        InitObjPtr();
         pm = PlayerRecord{};
         dtm = ProgressRecord{};
         InitPlayerSlots();
@@ -197,7 +188,7 @@ protected:
         HalvoranTest::TearDown();
     }
     void Package(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/" + name, b.data(), b.size()));
+        ASSERT_TRUE(PutPackageFile(name, b));
     }
 
     // The champion made and already on the field; the view over the lane.
@@ -248,7 +239,6 @@ protected:
         Field(TOUCH_ENDED, ScreenX(x), ScreenY(depth));
     }
 
-    std::string root;
     HostLayer layer;
 };
 

@@ -70,10 +70,7 @@ class TablesTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        root = UsePrivatePackage();
         InitAvtMotDB();
         stBattle = BattleRecord{};
     }
@@ -83,7 +80,7 @@ protected:
         HalvoranTest::TearDown();
     }
     void Package(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/" + name, b.data(), b.size()));
+        ASSERT_TRUE(PutPackageFile(name, b));
     }
     // A valid hero row k with the given values; the rest of the row zero.
     static void Hero(int k, int life, int lifeStep, int att, int attStep, int def, int attSpd,

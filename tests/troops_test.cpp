@@ -13,6 +13,7 @@
 #include "actors/tables.h"
 #include "actors/unit.h"
 #include "battle/effect.h"
+#include "battle/fog.h"
 #include "battle/item.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -64,21 +65,14 @@ class TroopsTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        std::string root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         Bytes set = TestMotionSet();
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/avt_1.mot", set.data(), set.size()));
+        ASSERT_TRUE(PutPackageFile("avt_1.mot", set));
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
-        InitAvtMotDB();
-        InitObjPtr();
-        InitUnitAll();
-        InitFXAll();
-        InitMagicAll();
-        InitDropItemAll();
+        InitField();     // the battle pools, as a new field clears them
         InitTowerAll();
+        InitFogAll();
         InitPlayer();
         memset(dbHeros, 0, sizeof dbHeros);
 

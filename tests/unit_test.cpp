@@ -87,28 +87,18 @@ class UnitTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
-        root = writableDir + "pkg";
-        std::filesystem::create_directories(root + "/resources-small");
-        EngSetResourceRoot(root.c_str());
-        EngSetSearchPath("resources-small");
+        UsePrivatePackage();
         Bytes set = TestMotionSet();
-        ASSERT_TRUE(WriteFileBytes(root + "/resources-small/avt_1.mot", set.data(), set.size()));
+        ASSERT_TRUE(PutPackageFile("avt_1.mot", set));
 
         InitTextureRegistry();
         pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
         SetZoom(1);
         SetImageAlpha(0);
         mg.screenH = 320;
-        InitAvtMotDB();
-        InitObjPtr();
-        InitUnitAll();
-        InitFXAll();
-        InitParticleAll();
-        InitUIFX();
-        InitDropItemAll();
+        InitField();     // the battle pools, as a new field clears them
         InitTowerAll();
         InitFogAll();
-        InitMagicAll();
         pm = PlayerRecord{};
         memset(g_dropItemRand, 0, sizeof g_dropItemRand);
         memset(dbHeros, 0, sizeof dbHeros);
@@ -187,7 +177,6 @@ protected:
         for (const UIFxRec& u : UIFX) n += u.live && u.type == type;
         return n;
     }
-    std::string root;
 };
 
 // ==================================================================== special kinds

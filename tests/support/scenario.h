@@ -233,16 +233,9 @@ protected:
         HalvoranTest::SetUp();
         root = writableDir + "pkg";
         ASSERT_TRUE(MakeOverlayPackage(root, {{"avt_1.mot", MotionSet()}, {"world1.mix", Field()}}));
-        InitAvtMotDB();
-        InitObjPtr();
-        InitUnitAll();
-        InitFXAll();
-        InitParticleAll();
-        InitUIFX();
-        InitDropItemAll();
+        InitField();     // the battle pools, as a new field clears them
         InitTowerAll();
         InitFogAll();
-        InitMagicAll();
         pm = PlayerRecord{};
         dtm = ProgressRecord{};
         memset(dbHeros, 0, sizeof dbHeros);

@@ -6,6 +6,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "actors/motion.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
@@ -100,6 +102,18 @@ void HalvoranTest::TouchUp(float x, float y, int id) { Touches(ENG_IN_TOUCH_ENDE
 void HalvoranTest::Tap(float x, float y) {
     TouchDown(x, y);
     TouchUp(x, y);
+}
+
+std::string HalvoranTest::UsePrivatePackage() {
+    std::string root = writableDir + "pkg";
+    std::filesystem::create_directories(root + "/resources-small");
+    EngSetResourceRoot(root.c_str());
+    EngSetSearchPath("resources-small");
+    return root;
+}
+
+bool HalvoranTest::PutPackageFile(const std::string& name, const std::vector<unsigned char>& bytes) {
+    return WriteFileBytes(writableDir + "pkg/resources-small/" + name, bytes.data(), bytes.size());
 }
 
 std::vector<EngSprite> HalvoranTest::Sprites() {

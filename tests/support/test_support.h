@@ -31,6 +31,12 @@ protected:
     void Tap(float x, float y);  // down and up at one point, no frame between
     void Touches(int type, const std::vector<EngTouch>& touches);  // any event
 
+    // A package directory of the test's own, writableDir + "pkg/resources-small",
+    // searched in place of the generated one; returns the package root.
+    std::string UsePrivatePackage();
+    // Writes a file into that directory.
+    bool PutPackageFile(const std::string& name, const std::vector<unsigned char>& bytes);
+
     // The sprites of the last presented frame, in drawing order.
     std::vector<EngSprite> Sprites();
     std::vector<EngLabel> Labels();
