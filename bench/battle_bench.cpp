@@ -14,7 +14,6 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <string>
 
 #include "actors/avatar.h"
@@ -32,33 +31,8 @@
 #include "host/host.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
+#include "support/alloc_count.h"
 #include "world/map.h"
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long> allocations(0);
-std::atomic<bool> counting(false);
-}  // namespace
-
-extern "C" void* malloc(size_t n) {
-    if (counting) allocations++;
-    return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t a, size_t b) {
-    if (counting) allocations++;
-    return __libc_calloc(a, b);
-}
-extern "C" void* realloc(void* p, size_t n) {
-    if (counting) allocations++;
-    return __libc_realloc(p, n);
-}
-extern "C" void free(void* p) { __libc_free(p); }
 
 namespace {
 enum { FIRST_DEFENSE = 1, BATTLE_LIMIT = 20000, THINK_EVERY = 6, TROOP_KEY = 54 };
@@ -200,15 +174,15 @@ void BM_SteadyFrames(benchmark::State& state) {
     for (auto _ : state) {
         EnterBattle(FIRST_DEFENSE);
         for (int i = 0; i < 30; i++) EngRunFrame();
-        allocations = 0;
-        counting = true;
+        g_allocations = 0;
+        g_countAllocations = true;
         for (int f = 0; f < 1000; f++) {
             if (g.gameState != GS_PLAY) break;
             if (f % THINK_EVERY == 0) Think();
             EngRunFrame();
         }
-        counting = false;
-        counted += allocations.load();
+        g_countAllocations = false;
+        counted += g_allocations.load();
     }
     state.counters["allocations"] = benchmark::Counter((double)counted);
     if (counted != 0) state.SkipWithError("battle frames allocated memory");
