@@ -1,7 +1,8 @@
 // Unit frame costs: one DoUnitAll over a pool of fighting units (both sides in
 // facing pairs, engaged and striking), and drawing every unit once, with the pool
-// full (512) and with 100 units. The motion set is a small one written into a
-// temporary package directory; the table rows are set in memory.
+// full (512) and with 100 units. The motion set is a small one written with the
+// content generator's writer into a temporary package directory; the table rows are
+// set in memory.
 #include <benchmark/benchmark.h>
 
 #include <stdint.h>
@@ -33,98 +34,52 @@
 #include "world/camera.h"
 #include "world/map.h"
 #include "world/sort.h"
+#include "writer/avtwriter.h"
+#include "writer/motwriter.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
 
 HostLayer benchLayer;
 std::string packageDir;
 int frame;
 
-void Put8(Bytes* b, int v) { b->push_back((uint8_t)(v & 0xFF)); }
-void Put16(Bytes* b, int v) {
-    Put8(b, v);
-    Put8(b, v >> 8);
-}
-void Put32(Bytes* b, uint32_t v) {
-    for (int i = 0; i < 4; i++) Put8(b, (int)(v >> (8 * i)));
-}
-
-Bytes Mix(const std::vector<Bytes>& entries) {
-    Bytes out;
-    Put16(&out, (int)entries.size());
-    uint32_t at = 0;
-    for (const Bytes& e : entries) {
-        Put32(&out, at);
-        Put32(&out, (uint32_t)e.size());
-        at += (uint32_t)e.size();
-    }
-    for (const Bytes& e : entries) out.insert(out.end(), e.begin(), e.end());
-    return out;
-}
-
-// Byte 0 unused, a 16-bit offset per record, then the records.
-Bytes Table(const std::vector<Bytes>& records) {
-    Bytes b = {0};
-    int at = 1 + 2 * (int)records.size();
-    for (const Bytes& r : records) {
-        Put16(&b, at);
-        at += (int)r.size();
-    }
-    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
-
-void Box(Bytes* b, int x, int y, int w, int h, int z, int d) {
-    for (int v : {x, y, w, h, z, d}) Put8(b, v);
-}
-
-// A frame: one body box, an optional hit box, three parts (head, body, weapon).
-Bytes Frame(int strike) {
-    Bytes b;
-    Put8(&b, 1);
-    Box(&b, -12, -60, 24, 60, -6, 12);
-    Put8(&b, strike ? 1 : 0);
-    if (strike) Box(&b, -10, -40, 20, 30, -4, 8);
-    Put8(&b, 3);
-    const int parts[3][4] = {{2, 0, 0, -50}, {3, 0, 0, -30}, {4, 0, strike ? -14 : -8, -30}};
-    for (const auto& p : parts)
-        for (int v : {p[0], p[1], p[2], p[3], 0, 0}) Put8(&b, v);
-    return b;
-}
-
-Bytes Anim(int next, const std::vector<int>& frames) {
-    Bytes b = {(uint8_t)frames.size(), 0, (uint8_t)next};
-    for (int f : frames) {
-        Put8(&b, f);
-        Put8(&b, 0);
-    }
-    return b;
-}
-
+// The motion set, through the content generator's writer: a stand (frame 0: one
+// body box, three parts - head, body, weapon) and a strike (frame 1: the same with
+// a hit box and the weapon forward); animations 0 and 1 stand, 6 staggers, 10 dies,
+// 18 lies, 28 strikes (its second frame hitting); groups 2..4 hold one 16 x 16
+// image each; skill 0 plays animation 28.
 Bytes MotionSet() {
-    std::vector<Bytes> anims(29, Bytes{0, 0, 0});
-    anims[0] = Anim(0, {0, 0, 0, 0});
-    anims[1] = Anim(1, {0, 0, 0, 0});
-    anims[6] = Anim(0, {0, 0});
-    anims[10] = Anim(10, {0, 0, 0});
-    anims[18] = Anim(18, {0, 0});
-    anims[28] = Anim(0, {0, 1, 0, 0});
-    // Groups 2..4, one 16 x 16 image each (long form: rectangle x, y, size, pivot).
-    std::vector<Bytes> groups(5);
-    for (int g = 2; g <= 4; g++) {
-        Bytes img;
-        Put16(&img, 0);
-        Put8(&img, 10);
-        Put16(&img, 16 * g);
-        Put16(&img, 0);
-        for (int v : {16, 16, 8, 8}) Put8(&img, v);
-        groups[g] = Mix({img});
-    }
-    Bytes skill(136, 0);
-    skill[32] = 28;  // the strike plays animation 28
-    return Mix({Table({Frame(0), Frame(1)}), Table(anims), Mix(groups), {}, skill});
+    AvtBox body = {-12, -60, 24, 60, -6, 12};
+    auto frameOf = [&](int strike) {
+        AvtFrame f;
+        f.body = {body};
+        if (strike) f.hit = {{-10, -40, 20, 30, -4, 8}};
+        f.parts = {{2, 0, 0, -50, 0, 0}, {3, 0, 0, -30, 0, 0}, {4, 0, strike ? -14 : -8, -30, 0, 0}};
+        return f;
+    };
+    AvtMotion m;
+    m.frames = {frameOf(0), frameOf(1)};
+    m.anims.resize(29);
+    auto anim = [&](int n, int next, std::vector<int> frames) {
+        AvtAnim& a = m.anims[n];
+        a.present = 1;
+        a.next = next;
+        for (int f : frames) a.frames.push_back({f, 0, 0, 0, 0});
+    };
+    anim(0, 0, {0, 0, 0, 0});
+    anim(1, 1, {0, 0, 0, 0});
+    anim(6, 0, {0, 0});
+    anim(10, 10, {0, 0, 0});
+    anim(18, 18, {0, 0});
+    anim(28, 0, {0, 1, 0, 0});
+    AvtSkill strike = MakeEmptySkill();
+    SetSkillField(&strike, SKILL_ANIM, 2, 28);
+    m.skills = {strike};
+    std::vector<std::vector<ImageDesc>> groups(5);
+    for (int g = 2; g <= 4; g++) groups[g] = {MakeImageDesc(16 * g, 0, 16, 16, 8, 8)};
+    Bytes out;
+    if (!MakeAvtMotFile(m, groups, &out)) abort();
+    return out;
 }
 
 void InitBench() {
@@ -136,10 +91,7 @@ void InitBench() {
     packageDir = tmpl;
     std::string dir = packageDir + "/resources-small";
     if (mkdir(dir.c_str(), 0700) != 0) abort();
-    Bytes set = MotionSet();
-    FILE* f = fopen((dir + "/avt_1.mot").c_str(), "wb");
-    if (!f || fwrite(set.data(), 1, set.size(), f) != set.size()) abort();
-    fclose(f);
+    if (!WriteBytesFile(dir + "/avt_1.mot", MotionSet())) abort();
     EngSetResourceRoot(packageDir.c_str());
     EngSetSearchPath("resources-small");
     pDrawLayer = &benchLayer;
