@@ -66,6 +66,23 @@ TEST_F(CameraTest, AMapNarrowerThanTheViewIsCentred) {
     }
 }
 
+// A wide phone screen zoomed out over a 960-wide stage: the view (1136 world
+// pixels) is wider than the map, and the map stays centred while the focus eases
+// towards a champion walking to the right end.
+TEST_F(CameraTest, AViewWiderThanTheMapKeepsItCentredWhileTheFocusMoves) {
+    scrWidth = 568;
+    swMapW = 960;
+    SetZoom(0.5f);
+    SetCam(nullptr, scrWidth, scrHeight, 0, 0, swMapW, swMapH);
+    SetCamPos(0, 0);
+    ASSERT_EQ(-88, Cam.x);
+    for (int px = 100; px <= 940; px += 40) {
+        SetCamFocus(px, 300);
+        PlayCam();
+        ASSERT_EQ(-88, Cam.x) << "champion at " << px;
+    }
+}
+
 TEST_F(CameraTest, TheViewStopsAtTheMapEdges) {
     struct Case {
         float zoom;

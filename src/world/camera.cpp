@@ -22,10 +22,12 @@ float CamZoom() {
     return z > 0 ? z : 1.0f;
 }
 
-// ---- LimitAxis: keep one axis inside [0, mapSize]; a view wider than the map,
-// judged at the old position, centres it instead.
-float LimitAxis(int old, float next, float lo, float hi, int mapSize) {
-    if (lo + old <= 0 && hi + old >= mapSize) return (mapSize - lo - hi) * 0.5f;
+// ---- LimitAxis: keep one axis inside [0, mapSize]; a view at least as wide as
+// the map keeps it centred wherever the camera was heading (judged by the old
+// position alone, an easing step away from the centre would snap the map to one
+// edge).
+float LimitAxis(float next, float lo, float hi, int mapSize) {
+    if (hi - lo >= mapSize) return (mapSize - lo - hi) * 0.5f;
     if (lo + next <= 0) next = -lo;
     if (hi + next >= mapSize) next = mapSize - hi;
     return next;
@@ -111,8 +113,8 @@ void RevisionCam(float dx, float dy) {
     float zoom = CamZoom();
     float nx = Cam.x - dx * zoom;
     float ny = Cam.y - dy * zoom;
-    nx = LimitAxis(Cam.x, nx, GetWorldX(0), GetWorldX((float)scrWidth), swMapW);
-    ny = LimitAxis(Cam.y, ny, GetWorldY(0), GetWorldY((float)scrHeight), swMapH);
+    nx = LimitAxis(nx, GetWorldX(0), GetWorldX((float)scrWidth), swMapW);
+    ny = LimitAxis(ny, GetWorldY(0), GetWorldY((float)scrHeight), swMapH);
     Cam.x = (int)nx;
     Cam.y = (int)ny;
 }
