@@ -9,6 +9,7 @@
 #include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "host/touch.h"
 #include "jni/halvoran.h"
 #include "resources/memfile.h"
 #include "resources/strings.h"
@@ -39,16 +40,29 @@ int CopyPath(JNIEnv* env, jstring s, char* dst, int cap) {
     return fits;
 }
 
-// ---- Touches arrive in device pixels; the host layer takes design points.
-jint PostTouch(int type, jint id, jfloat x, jfloat y) {
-    if (!started) return 0;
+// ---- Touches arrive in device pixels, every finger of one event together (so
+// the touch layer sees a pinch or a two-finger drag in one move); the host layer
+// takes design points. Arrays of unequal length give as many fingers as the
+// shortest holds, at most the engine's five; none gives no event.
+jint PostTouches(JNIEnv* env, int type, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    if (!started || !ids || !xs || !ys) return 0;
+    jsize n = env->GetArrayLength(ids);
+    if (env->GetArrayLength(xs) < n) n = env->GetArrayLength(xs);
+    if (env->GetArrayLength(ys) < n) n = env->GetArrayLength(ys);
+    if (n > ENG_MAX_TOUCHES) n = ENG_MAX_TOUCHES;
+    if (n <= 0) return 0;
+    jint id[ENG_MAX_TOUCHES];
+    jfloat x[ENG_MAX_TOUCHES], y[ENG_MAX_TOUCHES];
+    env->GetIntArrayRegion(ids, 0, n, id);
+    env->GetFloatArrayRegion(xs, 0, n, x);
+    env->GetFloatArrayRegion(ys, 0, n, y);
     float scale = EngGetViewScale(), offX = 0, offY = 0;
     EngGetViewOffset(&offX, &offY);
     if (scale <= 0) scale = 1;
     EngInputEvent ev = {};
     ev.type = type;
-    ev.count = 1;
-    ev.touches[0] = EngTouch{(int)id, (x - offX) / scale, (y - offY) / scale};
+    ev.count = (int)n;
+    for (jsize i = 0; i < n; i++) ev.touches[i] = EngTouch{(int)id[i], (x[i] - offX) / scale, (y[i] - offY) / scale};
     EngPostInput(&ev);
     return 1;
 }
@@ -104,16 +118,19 @@ HALVORAN_RENDERER_JNI(jint, nativeInit)(JNIEnv*, jclass, jint width, jint height
 
 HALVORAN_RENDERER_JNI(jint, nativeRender)(JNIEnv*, jclass) { return started ? EngRunFrame() : 0; }
 
-HALVORAN_RENDERER_JNI(jint, nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    return PostTouch(ENG_IN_TOUCH_BEGAN, id, x, y);
+HALVORAN_RENDERER_JNI(jint, nativeTouchesBegin)(JNIEnv* env, jclass, jintArray ids, jfloatArray xs,
+                                             jfloatArray ys) {
+    return PostTouches(env, ENG_IN_TOUCH_BEGAN, ids, xs, ys);
 }
 
-HALVORAN_RENDERER_JNI(jint, nativeTouchesMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    return PostTouch(ENG_IN_TOUCH_MOVED, id, x, y);
+HALVORAN_RENDERER_JNI(jint, nativeTouchesMove)(JNIEnv* env, jclass, jintArray ids, jfloatArray xs,
+                                             jfloatArray ys) {
+    return PostTouches(env, ENG_IN_TOUCH_MOVED, ids, xs, ys);
 }
 
-HALVORAN_RENDERER_JNI(jint, nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    return PostTouch(ENG_IN_TOUCH_ENDED, id, x, y);
+HALVORAN_RENDERER_JNI(jint, nativeTouchesEnd)(JNIEnv* env, jclass, jintArray ids, jfloatArray xs,
+                                             jfloatArray ys) {
+    return PostTouches(env, ENG_IN_TOUCH_ENDED, ids, xs, ys);
 }
 
 // ==================================================================== test queries
@@ -128,6 +145,8 @@ HALVORAN_RENDERER_JNI(jint, nativeIsMusicPaused)(JNIEnv*, jclass) { return mg.mu
 HALVORAN_RENDERER_JNI(jint, nativeIsSoundMute)(JNIEnv*, jclass) { return mg.soundMute; }
 HALVORAN_RENDERER_JNI(jint, nativeGetFrameCounter)(JNIEnv*, jclass) { return swFrame; }
 HALVORAN_RENDERER_JNI(jint, nativeGiftCount)(JNIEnv*, jclass) { return M_Gift_Count(); }
+HALVORAN_RENDERER_JNI(jint, nativeGetTouchGesture)(JNIEnv*, jclass) { return mTouch.gesture; }
+HALVORAN_RENDERER_JNI(jint, nativeGetTouchCount)(JNIEnv*, jclass) { return mTouch.touchCount; }
 
 HALVORAN_RENDERER_JNI(jstring, nativeGiftTitle)(JNIEnv* env, jclass, jint index) {
     if (index < 0 || index >= GIFT_COUNT || g_Gift[index].id == 0) return nullptr;

@@ -6,9 +6,13 @@
 //   static native int nativeSetDirs(String resourceRoot, String writableDir);
 //   static native int nativeInit(int width, int height);  // rendering context (re)created
 //   static native int nativeRender();                     // one engine frame
-//   static native int nativeTouchesBegin(int id, float x, float y);  // device pixels,
-//   static native int nativeTouchesMove(int id, float x, float y);   // origin top-left
-//   static native int nativeTouchesEnd(int id, float x, float y);
+//   static native int nativeTouchesBegin(int[] ids, float[] xs, float[] ys);  // device pixels,
+//   static native int nativeTouchesMove(int[] ids, float[] xs, float[] ys);   // origin top-left
+//   static native int nativeTouchesEnd(int[] ids, float[] xs, float[] ys);
+//
+// A touch call carries every finger of one motion event: the fingers that went
+// down (or up), and for a move all fingers that are down, so that a pinch and a
+// two-finger drag reach the touch layer as one event.
 //
 // The first nativeInit starts the engine (headless: the shell presents the frames)
 // and the application; a later one means the rendering context was lost and
@@ -25,6 +29,8 @@
 //   static native int nativeIsSoundMute();           // mg.soundMute
 //   static native int nativeGetFrameCounter();       // swFrame
 //   static native int nativeGiftCount();             // M_Gift_Count
+//   static native int nativeGetTouchGesture();       // mTouch.gesture
+//   static native int nativeGetTouchCount();         // fingers of the last touch event
 //   static native String nativeGiftTitle(int index); // null outside the list
 //   static native String nativeGiftMessage(int index);
 //   static native int nativeTextureReloads();        // context re-creations served
@@ -44,9 +50,9 @@ extern "C" {
 HALVORAN_RENDERER_JNI(jint, nativeSetDirs)(JNIEnv*, jclass, jstring root, jstring writable);  // 0: a path too long
 HALVORAN_RENDERER_JNI(jint, nativeInit)(JNIEnv*, jclass, jint w, jint h);  // start, or reload a lost context
 HALVORAN_RENDERER_JNI(jint, nativeRender)(JNIEnv*, jclass);  // one frame; 0 before init or after a quit
-HALVORAN_RENDERER_JNI(jint, nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y);  // finger down
-HALVORAN_RENDERER_JNI(jint, nativeTouchesMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y);   // finger moved
-HALVORAN_RENDERER_JNI(jint, nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x, jfloat y);    // finger up
+HALVORAN_RENDERER_JNI(jint, nativeTouchesBegin)(JNIEnv*, jclass, jintArray ids, jfloatArray xs, jfloatArray ys);  // fingers down
+HALVORAN_RENDERER_JNI(jint, nativeTouchesMove)(JNIEnv*, jclass, jintArray ids, jfloatArray xs, jfloatArray ys);   // fingers moved
+HALVORAN_RENDERER_JNI(jint, nativeTouchesEnd)(JNIEnv*, jclass, jintArray ids, jfloatArray xs, jfloatArray ys);    // fingers up
 
 HALVORAN_RENDERER_JNI(jint, nativeGetGameState)(JNIEnv*, jclass);            // current state
 HALVORAN_RENDERER_JNI(jstring, nativeGetLocalStringFile)(JNIEnv*, jclass);   // strings file name
@@ -55,6 +61,8 @@ HALVORAN_RENDERER_JNI(jint, nativeIsMusicPaused)(JNIEnv*, jclass);           // 
 HALVORAN_RENDERER_JNI(jint, nativeIsSoundMute)(JNIEnv*, jclass);             // mute flag
 HALVORAN_RENDERER_JNI(jint, nativeGetFrameCounter)(JNIEnv*, jclass);         // swFrame
 HALVORAN_RENDERER_JNI(jint, nativeGiftCount)(JNIEnv*, jclass);               // gifts listed
+HALVORAN_RENDERER_JNI(jint, nativeGetTouchGesture)(JNIEnv*, jclass);         // gesture of the touch record
+HALVORAN_RENDERER_JNI(jint, nativeGetTouchCount)(JNIEnv*, jclass);           // fingers of the last event
 HALVORAN_RENDERER_JNI(jstring, nativeGiftTitle)(JNIEnv*, jclass, jint i);    // a gift's title
 HALVORAN_RENDERER_JNI(jstring, nativeGiftMessage)(JNIEnv*, jclass, jint i);  // a gift's message
 HALVORAN_RENDERER_JNI(jint, nativeTextureReloads)(JNIEnv*, jclass);          // reloads done

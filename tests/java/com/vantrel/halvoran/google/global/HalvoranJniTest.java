@@ -20,6 +20,7 @@ public final class HalvoranJniTest {
     static final int FRAME_W = 960, FRAME_H = 640;  // 480 x 320 design points, 2 pixels each
     static final int FRAME_LIMIT = 2000;            // about 107 s of game time at 18.75 fps
     static final int GS_LOGO = 0, GS_TITLE = 2;
+    static final int GESTURE_PINCH = 4;             // the touch layer's pinch gesture
 
     static Halvoran activity;
     static Path writable;
@@ -48,6 +49,7 @@ public final class HalvoranJniTest {
         case "exception": exception(); break;
         case "thread": thread(); break;
         case "touch": touch(); break;
+        case "pinch": pinch(); break;
         case "reinit": reinit(); break;
         default: throw new IllegalArgumentException("unknown scenario " + args[0]);
         }
@@ -300,18 +302,55 @@ public final class HalvoranJniTest {
         frames(2);
         float x = 2 * (240 + 61 + 47), y = 2 * (160 + 57 + 18);
         // The button's design point given as pixels lies far from it.
-        one(HalvoranRenderer.nativeTouchesBegin(0, x / 2, y / 2), "nativeTouchesBegin");
-        one(HalvoranRenderer.nativeTouchesEnd(0, x / 2, y / 2), "nativeTouchesEnd");
+        one(begin(0, x / 2, y / 2), "nativeTouchesBegin");
+        one(end(0, x / 2, y / 2), "nativeTouchesEnd");
         frames(1);
         checkEq(0, activity.calls("CBST_Show"), "a tap beside the button does nothing");
-        one(HalvoranRenderer.nativeTouchesBegin(0, x, y), "nativeTouchesBegin");
-        one(HalvoranRenderer.nativeTouchesMove(0, x + 2, y), "nativeTouchesMove");
-        one(HalvoranRenderer.nativeTouchesEnd(0, x + 2, y), "nativeTouchesEnd");
+        one(begin(0, x, y), "nativeTouchesBegin");
+        one(HalvoranRenderer.nativeTouchesMove(new int[] {0}, new float[] {x + 2}, new float[] {y}),
+            "nativeTouchesMove");
+        one(end(0, x + 2, y), "nativeTouchesEnd");
         checkEq(1, activity.calls("CBST_Show"), "start button pressed");
         for (int i = 0; i < FRAME_LIMIT && HalvoranRenderer.nativeGetGameState() == GS_TITLE; i++)
             frames(1);
         check(HalvoranRenderer.nativeGetGameState() != GS_TITLE, "the title was left");
         checkEq(1, activity.calls("CBST_Hide"), "interstitial hidden on leaving");
+    }
+
+    static int begin(int id, float x, float y) {
+        return HalvoranRenderer.nativeTouchesBegin(new int[] {id}, new float[] {x}, new float[] {y});
+    }
+
+    static int end(int id, float x, float y) {
+        return HalvoranRenderer.nativeTouchesEnd(new int[] {id}, new float[] {x}, new float[] {y});
+    }
+
+    // Two fingers go down one after the other, then move apart in motion events that
+    // carry both: the touch layer sees a two-finger event and a pinch. Empty or
+    // mismatched arrays post nothing.
+    static void pinch() {
+        start(1);
+        runUntilState(GS_TITLE);
+        frames(2);
+        one(begin(1, 300, 300), "first finger down");
+        one(begin(2, 500, 300), "second finger down");
+        for (int step = 1; step <= 4; step++) {
+            float d = 20 * step;
+            one(HalvoranRenderer.nativeTouchesMove(new int[] {1, 2}, new float[] {300 - d, 500 + d},
+                                                   new float[] {300, 300}),
+                "both fingers move");
+            frames(1);
+        }
+        checkEq(2, HalvoranRenderer.nativeGetTouchCount(), "both fingers in one event");
+        checkEq(GESTURE_PINCH, HalvoranRenderer.nativeGetTouchGesture(), "a pinch");
+        checkEq(0, HalvoranRenderer.nativeTouchesMove(new int[0], new float[0], new float[0]),
+                "no fingers: no event");
+        checkEq(0, HalvoranRenderer.nativeTouchesMove(null, null, null), "null arrays: no event");
+        checkEq(2, HalvoranRenderer.nativeGetTouchCount(), "nothing was posted");
+        one(HalvoranRenderer.nativeTouchesMove(new int[] {1, 2, 3}, new float[] {200, 600},
+                                               new float[] {300}),
+            "mismatched arrays");
+        checkEq(1, HalvoranRenderer.nativeGetTouchCount(), "the shortest array counts");
     }
 
     // A second init means a re-created rendering context: textures reload, the game

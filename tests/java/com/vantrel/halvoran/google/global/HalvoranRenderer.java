@@ -8,9 +8,10 @@ public final class HalvoranRenderer {
     public static native int nativeSetDirs(String resourceRoot, String writableDir);
     public static native int nativeInit(int width, int height);
     public static native int nativeRender();
-    public static native int nativeTouchesBegin(int id, float x, float y);
-    public static native int nativeTouchesMove(int id, float x, float y);
-    public static native int nativeTouchesEnd(int id, float x, float y);
+    // Every finger of one motion event together: ids[i] at (xs[i], ys[i]).
+    public static native int nativeTouchesBegin(int[] ids, float[] xs, float[] ys);
+    public static native int nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+    public static native int nativeTouchesEnd(int[] ids, float[] xs, float[] ys);
 
     public static native int nativeGetGameState();
     public static native String nativeGetLocalStringFile();
@@ -19,6 +20,8 @@ public final class HalvoranRenderer {
     public static native int nativeIsSoundMute();
     public static native int nativeGetFrameCounter();
     public static native int nativeGiftCount();
+    public static native int nativeGetTouchGesture();
+    public static native int nativeGetTouchCount();
     public static native String nativeGiftTitle(int index);
     public static native String nativeGiftMessage(int index);
     public static native int nativeTextureReloads();
