@@ -7,6 +7,9 @@
 //   magic, effects, particles, drops), refilled before each frame; microseconds.
 // - BM_SteadyFrames: 1000 frames of a running battle with the allocation counter
 //   on; the "allocations" counter must read 0.
+// - BM_DoBulletAllFullPool: one DoBulletAll pass over a full bullet pool (255
+//   launched bullets of every kind along the lane) with the unit pool full, as
+//   BM_WorstCaseFrame fills it; microseconds.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -20,6 +23,7 @@
 #include "actors/motion.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/flow.h"
 #include "battle/item.h"
@@ -188,6 +192,38 @@ void BM_SteadyFrames(benchmark::State& state) {
     if (counted != 0) state.SkipWithError("battle frames allocated memory");
 }
 BENCHMARK(BM_SteadyFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A full bullet pool: the player's side shooting along the lane, every kind in
+// turn, launched by one pass.
+void FillBullets() {
+    InitBulletAll();
+    for (int i = 0; i < BULLET_COUNT; i++)
+        if (!MakeBullet(0, i % BULLET_KINDS, 1, nullptr, 200 + (i * 11) % (swMapW - 400),
+                        stBattle.laneTop - 16, (i * 13) % 200, nullptr))
+            break;
+    DoBulletAll();
+}
+
+void BM_DoBulletAllFullPool(benchmark::State& state) {
+    if (!StartOnce()) {
+        state.SkipWithError("the game did not start (is the package built?)");
+        return;
+    }
+    EnterBattle(FIRST_DEFENSE);
+    FillPools();
+    long bullets = 0, units = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillBullets();
+        for (const Bullet& b : stBullet) bullets += b.live;
+        for (const Unit& u : stUnit) units += u.active;
+        state.ResumeTiming();
+        DoBulletAll();
+    }
+    state.counters["bullets"] = benchmark::Counter((double)bullets, benchmark::Counter::kAvgIterations);
+    state.counters["units"] = benchmark::Counter((double)units, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DoBulletAllFullPool)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "support/scenario.h"
 
 namespace {
-enum { THINK_EVERY = 6, EDGE = 8, GATE_GUARD = 64, BATTLE_LIMIT = 12000, HUD_TOP = 44, HOLD_LINE = 640,
+enum { THINK_EVERY = 6, EDGE = 8, ITEM_SLOTS_RIGHT = 56, GATE_GUARD = 64, BATTLE_LIMIT = 12000, HUD_TOP = 44, HOLD_LINE = 640,
        ENDLESS_LEVEL = 4, ENDLESS_LIMIT = 100000 };
 enum { STAGE_DEFENSE = 1, STAGE_CHAMPION = 5, STAGE_ATTACK = 9, STAGE_ENDLESS = 31 };
 
@@ -39,6 +39,7 @@ protected:
         int f = 0;
         for (; f < limit && g.gameState == GS_PLAY; f++) {
             TapOpenAlarm();
+            TapOpenReward();
             if (style != IDLE && f % THINK_EVERY == 0) Think(style);
             EngRunFrame();
         }
@@ -61,7 +62,8 @@ protected:
             TapField(sx, sy);
             return;
         }
-        float ex = x < champion.x ? (float)EDGE : (float)(scrWidth - EDGE);
+        // The left edge's taps pass right of the item slots.
+        float ex = x < champion.x ? (float)ITEM_SLOTS_RIGHT : (float)(scrWidth - EDGE);
         TapField(ex, (float)scrHeight / 2);
     }
 
@@ -144,7 +146,8 @@ protected:
 };
 
 // A new player's way, touches only: the title's start button, the training
-// battle, its result, the world map on the next stage and its start button.
+// battle, its result, the world map on the next stage, its start button and the
+// champion menu's.
 TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
     StartGame();
     ASSERT_TRUE(RunUntilState(GS_TITLE, 300));
@@ -162,7 +165,10 @@ TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
     EXPECT_EQ(1, dtm.stageIndex);
     EXPECT_EQ(3830, SaveFileSize()) << "the title turned saving on";
     Frames(20);
-    Tap((float)scrCx, (float)(scrCy + 64));  // Start
+    Tap((float)(scrWidth - 54), 19);  // the map's start button
+    ASSERT_TRUE(RunUntilState(GS_HEROMENU, 10));
+    Frames(2);
+    Tap((float)scrCx, (float)(scrCy + 54));  // the champion menu's start
     ASSERT_TRUE(RunUntilState(GS_PLAY, 10));
     EXPECT_EQ(1, dtm.stageIndex);
     EXPECT_TRUE(IsTroopSlot(0)) << "the first stage hands out the first troop";

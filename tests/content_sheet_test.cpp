@@ -1,16 +1,24 @@
 // content_sheet_test.cpp - the sheet packer and painter: every picture inside the
 // texture, none overlapping another's gutter, the same layout on every run, and a
-// gutter that repeats the picture's own edge pixels; and the generated menu and
-// battle sheets holding every picture the battle draws from them.
+// gutter that repeats the picture's own edge pixels; the generated menu and
+// battle sheets holding every picture the battle draws from them; and the world
+// map, the icon sheet and the menus' pictures and texts.
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "actors/tables.h"
 #include "battle/effect.h"
+#include "battle/item.h"
+#include "engine/engine.h"
 #include "graphics/draw.h"
 #include "resources/motfile.h"
 #include "support/test_support.h"
@@ -228,4 +236,188 @@ TEST_F(ContentBattleSheets, TheBattleSheetHoldsEveryPictureTheBattleDraws) {
     for (int f : fonts)
         for (int d = 1; d < 10; d++)
             EXPECT_EQ(imgNum[10 * f + d].h, imgNum[10 * f].h) << "digit " << d << " of font " << f;
+}
+
+// ==================================================================== the world map and the menus
+// The item rows that have an icon: every row of the item table but the empty ones.
+std::vector<int> IconItemRows() {
+    std::vector<int> rows;
+    for (int row = 0; row < ITEM_ROWS; row++)
+        if (g_dbItem[row].icon > 0) rows.push_back(row);
+    return rows;
+}
+
+class ContentMenuSheets : public ContentBattleSheets {
+protected:
+    void SetUp() override {
+        ContentBattleSheets::SetUp();
+        for (_IMAGE* t : {imgWorld, imgEnemyIcon, imgItemIcon, imgClear}) memset(t, 0, IMAGE_TABLE_LEN * sizeof *t);
+        M_LoadImageAllFromMotFile("worldmap_00.mot", 0, imgWorld);
+        M_LoadImageAllFromMotFile("iconui.mot", 0, imgEnemyIcon);
+        M_LoadImageAllFromMotFile("iconui.mot", 1, imgItemIcon);
+        M_LoadImageAllFromMotFile("clear.mot", 0, imgClear);
+    }
+    static cairo_surface_t* Texture(const char* png) {
+        char path[ENG_PATH_MAX];
+        if (!EngFullPathForFile(png, path, sizeof path)) return nullptr;
+        cairo_surface_t* s = cairo_image_surface_create_from_png(path);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return nullptr;
+        }
+        return s;
+    }
+    // The mean difference of n pixel pairs, from (x0, y0) and (x1, y1) on in steps
+    // of (dx, dy), per channel.
+    static double LineDiff(cairo_surface_t* s, int x0, int y0, int x1, int y1, int dx, int dy, int n) {
+        double sum = 0;
+        for (int k = 0; k < n; k++) {
+            uint32_t a = Pixel(s, x0 + k * dx, y0 + k * dy), b = Pixel(s, x1 + k * dx, y1 + k * dy);
+            for (int c = 0; c < 32; c += 8) sum += abs((int)((a >> c) & 255) - (int)((b >> c) & 255));
+        }
+        return sum / (4.0 * n);
+    }
+};
+
+// The map is 8 tiles of 255 x 160 laid out 4 across and 2 down from their top left,
+// and where two tiles meet the picture runs on (one drawing, cut).
+TEST_F(ContentMenuSheets, TheWorldMapIsEightTilesThatJoinWithoutSeams) {
+    std::vector<Use> tiles;
+    for (int i = 0; i < 8; i++) tiles.push_back({imgWorld, i, TOP_LEFT, "tile " + std::to_string(i)});
+    ExpectPictures(tiles, "worldmap_00.png");
+    EXPECT_EQ(imgWorld[8].texture, 0);
+    for (int i = 0; i < 8; i++) {
+        EXPECT_EQ(imgWorld[i].w, 255) << i;
+        EXPECT_EQ(imgWorld[i].h, 160) << i;
+    }
+    cairo_surface_t* s = Texture("worldmap_00.png");
+    ASSERT_NE(s, nullptr);
+    auto tile = [](int column, int row) -> const _IMAGE& { return imgWorld[2 * column + row]; };
+    // The mean step across a seam against the mean step of the three pixel lines
+    // on either side of it. An edge of the landscape that happens to fall on the
+    // seam may double it; a tile cut from the wrong place or painted apart (a
+    // drawing that comes out differently each time) jumps far more, all along.
+    auto expectSmooth = [&](const _IMAGE& a, const _IMAGE& b, int acrossX, const std::string& where) {
+        int n = acrossX ? a.h : a.w, dx = acrossX ? 0 : 1, dy = acrossX ? 1 : 0;
+        int ax = acrossX ? a.x + a.w - 1 : a.x, ay = acrossX ? a.y : a.y + a.h - 1;
+        double seam = LineDiff(s, ax, ay, b.x, b.y, dx, dy, n), beside = 0;
+        for (int k = 1; k <= 3; k++) {
+            beside += LineDiff(s, ax - k * dy, ay - k * dx, ax - (k - 1) * dy, ay - (k - 1) * dx, dx, dy, n);
+            beside += LineDiff(s, b.x + (k - 1) * dy, b.y + (k - 1) * dx, b.x + k * dy, b.y + k * dx, dx, dy, n);
+        }
+        EXPECT_LE(seam, 2.5 * beside / 6 + 2.0) << where;
+    };
+    for (int row = 0; row < 2; row++)
+        for (int c = 0; c + 1 < 4; c++)
+            expectSmooth(tile(c, row), tile(c + 1, row), 1,
+                         "columns " + std::to_string(c) + " and " + std::to_string(c + 1) + ", row " + std::to_string(row));
+    for (int c = 0; c < 4; c++) expectSmooth(tile(c, 0), tile(c, 1), 0, "rows of column " + std::to_string(c));
+    cairo_surface_destroy(s);
+}
+
+// Every enemy row's icon index is distinct and names a portrait in iconui group 0,
+// centred (the stage bar scales it); no two kinds share the same picture, so each
+// was painted from its own figure and colouring.
+TEST_F(ContentMenuSheets, TheIconSheetHasAPortraitForEveryEnemyRow) {
+    InitHeroInfo();
+    cairo_surface_t* s = Texture("iconui.png");
+    ASSERT_NE(s, nullptr);
+    std::set<int> icons;
+    std::vector<Use> uses;
+    for (int kind = 0; kind < 39; kind++) {
+        int icon = GetEnemyIcon(kind);
+        ASSERT_GE(icon, 0) << kind;
+        ASSERT_LT(icon, IMAGE_TABLE_LEN) << kind;
+        EXPECT_TRUE(icons.insert(icon).second) << "kind " << kind << " shares icon " << icon;
+        uses.push_back({imgEnemyIcon, icon, CENTRE, "portrait of kind " + std::to_string(kind)});
+    }
+    ExpectPictures(uses, "iconui.png");
+    for (auto a = icons.begin(); a != icons.end(); ++a) {
+        for (auto b = icons.begin(); b != a; ++b) {
+            const _IMAGE& p = imgEnemyIcon[*a];
+            const _IMAGE& q = imgEnemyIcon[*b];
+            if (p.w != q.w || p.h != q.h) continue;
+            EXPECT_GT(LineDiff(s, p.x, p.y + p.h / 2, q.x, q.y + q.h / 2, 1, 0, p.w) +
+                          LineDiff(s, p.x + p.w / 2, p.y, q.x + q.w / 2, q.y, 0, 1, p.h),
+                      0.5)
+                << "icons " << *a << " and " << *b << " look the same";
+        }
+    }
+    cairo_surface_destroy(s);
+}
+
+// Every icon of the item table is in the menu sheet, centred (drawn scaled), and
+// fits a 40 x 40 slot; the icon sheet repeats it by item row; the world map's,
+// shop's, reward's and daily bonus's pictures are there with the pivot they are
+// placed by.
+TEST_F(ContentMenuSheets, TheMenuSheetHoldsEveryItemIconAndMenuPicture) {
+    std::vector<Use> uses;
+    for (int row : IconItemRows()) {
+        int icon = g_dbItem[row].icon;
+        uses.push_back({imgMenu, icon, CENTRE, "icon of item row " + std::to_string(row)});
+        EXPECT_LE(imgMenu[icon].w, 40) << row;
+        EXPECT_LE(imgMenu[icon].h, 40) << row;
+    }
+    ExpectPictures(uses, "menu.png");
+    uses.clear();
+    for (int row : IconItemRows())
+        uses.push_back({imgItemIcon, row, CENTRE, "item icon sheet, row " + std::to_string(row)});
+    ExpectPictures(uses, "iconui.png");
+    ExpectPictures({{imgMenu, 2, CENTRE, "champion battle marker"}, {imgMenu, 3, CENTRE, "attack battle marker"},
+                    {imgMenu, 13, CENTRE, "spot base"},             {imgMenu, 14, ANY, "open stage's flag"},
+                    {imgMenu, 16, CENTRE, "locked spot"},           {imgMenu, 152, CENTRE, "cleared defense"},
+                    {imgMenu, 153, CENTRE, "cleared champion"},     {imgMenu, 154, CENTRE, "cleared attack"},
+                    {imgMenu, 155, CENTRE, "cleared endless, glow in front"},
+                    {imgMenu, 156, CENTRE, "glow behind, mirrored"}, {imgMenu, 66, ANY, "arrow over the stage"},
+                    {imgMenu, 107, CENTRE, "enemy icon frame"},     {imgMenu, 45, TOP_LEFT, "yes/no box, enemy panel"},
+                    {imgMenu, 158, TOP_LEFT, "enemy panel rule"},   {imgMenu, 22, TOP_LEFT, "info panel half"},
+                    {imgMenu, 119, TOP_LEFT, "disabled button"},    {imgMenu, 165, TOP_LEFT, "shop button"},
+                    {imgMenu, 168, TOP_LEFT, "item slot frame"},    {imgMenu, 134, ANY, "revival countdown"},
+                    {imgMenu, 135, ANY, "revival countdown"},       {imgMenu, 8, CENTRE, "daily bonus entry"},
+                    {imgMenu, 196, CENTRE, "viewed daily bonus entry"}, {imgMenu, 35, CENTRE, "today's highlight"},
+                    {imgMenu, 218, CENTRE, "claimed mark"}},
+                   "menu.png");
+    ExpectPictures({{imgPlay, 124, ANY, "fortune chest front"}, {imgPlay, 125, ANY, "chest body"},
+                    {imgPlay, 126, CENTRE, "chest lid"},         {imgPlay, 127, CENTRE, "world-map chest"},
+                    {imgPlay, 128, CENTRE, "its turning halo"}},
+                   "play.png");
+    ExpectPictures({{imgClear, 33, TOP_LEFT, "prize banner, left"}, {imgClear, 34, TOP_LEFT, "prize banner, right"},
+                    {imgClear, 35, ANY, "prize ray"}},
+                   "clear.png");
+    // The open stage's flag stands on its pole's foot; the front goes over the body.
+    EXPECT_LE(imgMenu[14].anchorY * imgMenu[14].h, 2.0f);
+    EXPECT_EQ(imgPlay[124].w, imgPlay[125].w);
+    EXPECT_FLOAT_EQ(imgPlay[124].anchorY, imgPlay[125].anchorY);
+    // Panels and frames large enough for what is laid out on them: the info panel
+    // of two halves 480 across, the three slots at (8 + 41 i, 7), the enemy panel's
+    // picture and text at 162..166 below its top.
+    EXPECT_EQ(imgMenu[22].w, 240);
+    EXPECT_GE(imgMenu[168].w, 8 + 41 * 2 + 40);
+    EXPECT_GE(imgMenu[168].h, 7 + 40);
+    EXPECT_GE(imgMenu[45].w, 254);
+    EXPECT_GE(imgMenu[45].h, 230);
+    EXPECT_GE(imgMenu[165].w, 55);
+}
+
+// Every text key of the items, the shop, the world map, the daily bonus and the
+// fortune chest has an English text, and the design file keeps to what the
+// strings loader reads: KEY<TAB>TEXT, no double quote.
+TEST(ContentStrings, EveryMenuKeyHasAnEnglishText) {
+    std::ifstream in(std::string(HALVORAN_CONTENT_DIR) + "/data/strings_en.txt");
+    ASSERT_TRUE(in.good());
+    std::set<std::string> keys;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        EXPECT_EQ(line.find('"'), std::string::npos) << line;
+        keys.insert(line.substr(0, tab));
+    }
+    std::vector<std::string> wanted = {"All", "Potions", "Troops", "Can be used from stage %d", "Stage %d",
+                                       "Last Floor: %d", "High Score: 0", "High Score: %d",
+                                       "Get Fortune!!\\nValue 50 Gold.", "Daily Bonus", "Fortune Chest",
+                                       "Insufficient war funds. I should get more funds.", "Call Hero %s."};
+    for (int row : IconItemRows()) wanted.push_back(g_dbItem[row].info);
+    for (const std::string& k : wanted) EXPECT_EQ(keys.count(k), 1u) << "\"" << k << "\" has no text";
 }

@@ -5,7 +5,8 @@
 
 namespace {
 enum { FIRST_DEFENSE = 1, TROOP_SLOT_KEY = 54 };
-enum { LOSE_LIMIT = 2400, CLEAR_LIMIT = 4000, THINK_EVERY = 6, EDGE = 8, GATE_GUARD = 64 };
+enum { LOSE_LIMIT = 2400, CLEAR_LIMIT = 4000, THINK_EVERY = 6, EDGE = 8, GATE_GUARD = 64,
+       ITEM_SLOTS_RIGHT = 56 };
 
 class ScenarioTest : public HalvoranTest {
 protected:
@@ -53,7 +54,8 @@ protected:
             tapped = e;
             return;
         }
-        float x = e->avt.obj.x < c.x ? (float)EDGE : (float)(scrWidth - EDGE);
+        // The left edge's taps pass right of the item slots.
+        float x = e->avt.obj.x < c.x ? (float)ITEM_SLOTS_RIGHT : (float)(scrWidth - EDGE);
         float y = sy < EDGE ? (float)EDGE : sy > scrHeight / 2 ? (float)(scrHeight / 2) : sy;
         Tap(x, y);
     }

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/sdl_picture.h"
 #include "support/test_support.h"
 
 namespace {
@@ -138,28 +139,13 @@ TEST_F(ShellTest, ScreenshotWithoutDisplay) {
     EXPECT_EQ(640u, (unsigned)(p[20] << 24 | p[21] << 16 | p[22] << 8 | p[23]));
 }
 
-// A screenshot as RGBA pixels.
-struct Picture {
-    SDL_Surface* img = nullptr;
-    explicit Picture(const std::string& path) {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (raw) img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-    }
-    ~Picture() { SDL_FreeSurface(img); }
-    SDL_Color at(int x, int y) const {
-        const uint8_t* px = (const uint8_t*)img->pixels + y * img->pitch + x * 4;
-        return SDL_Color{px[0], px[1], px[2], px[3]};
-    }
-};
-
 // The logo state draws the generated logo on white: white corners, the logo's red
 // and bronze in the middle.
 TEST_F(ShellTest, TheLogoShowsOnWhite) {
     ASSERT_EQ(0, Run("--frames 20 --screenshot '" + Path("logo.png") + "'"));
-    Picture pic(Path("logo.png"));
+    SdlPicture pic(Path("logo.png"));
     ASSERT_NE(nullptr, pic.img) << IMG_GetError();
-    auto at = [&pic](int x, int y) { return pic.at(x, y); };
+    auto at = [&pic](int x, int y) { return pic.At(x, y); };
     for (auto corner : {std::make_pair(5, 5), std::make_pair(954, 5), std::make_pair(5, 634),
                         std::make_pair(954, 634)}) {
         SDL_Color c = at(corner.first, corner.second);
@@ -180,19 +166,19 @@ TEST_F(ShellTest, TheLogoShowsOnWhite) {
 // the top, and figures in bronze and red stand on the ground.
 TEST_F(ShellTest, TheFieldPreviewShowsGroundAndFigures) {
     ASSERT_EQ(0, Run("--preview-field --frames 60 --screenshot '" + Path("field.png") + "'"));
-    Picture pic(Path("field.png"));
+    SdlPicture pic(Path("field.png"));
     ASSERT_NE(nullptr, pic.img) << IMG_GetError();
     int green = 0, bronze = 0, samples = 0;
     for (int y = 340; y < 640; y += 4)
         for (int x = 0; x < 960; x += 4) {
-            SDL_Color c = pic.at(x, y);
+            SDL_Color c = pic.At(x, y);
             samples++;
             if (c.g > c.r && c.g > c.b) green++;
             if (c.r > 170 && c.g > 110 && c.b < 90 && c.r > c.g) bronze++;
         }
     EXPECT_GT(green, samples / 2) << "grass covers the floor band";
     EXPECT_GT(bronze, 40) << "armoured figures stand on it";
-    SDL_Color top = pic.at(480, 10), bottom = pic.at(480, 630);
+    SDL_Color top = pic.At(480, 10), bottom = pic.At(480, 630);
     EXPECT_NE(top.r + top.g * 256 + top.b * 65536, bottom.r + bottom.g * 256 + bottom.b * 65536)
         << "not a blank frame";
 }
@@ -201,12 +187,12 @@ TEST_F(ShellTest, TheFieldPreviewShowsGroundAndFigures) {
 // bone and ash, all on the grass of the field.
 TEST_F(ShellTest, TheSkirmishShowsBothSidesOnTheField) {
     ASSERT_EQ(0, Run("--preview-skirmish --frames 300 --screenshot '" + Path("skirmish.png") + "'"));
-    Picture pic(Path("skirmish.png"));
+    SdlPicture pic(Path("skirmish.png"));
     ASSERT_NE(nullptr, pic.img) << IMG_GetError();
     int bronze = 0, bone = 0, green = 0, samples = 0;
     for (int y = 180; y < 440; y += 2)
         for (int x = 0; x < 960; x += 2) {
-            SDL_Color c = pic.at(x, y);
+            SDL_Color c = pic.At(x, y);
             samples++;
             if (c.g > c.r && c.g > c.b) green++;
             if (c.r > 170 && c.g > 100 && c.b < 90 && c.r > c.g) bronze++;

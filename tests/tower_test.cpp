@@ -28,6 +28,7 @@
 #include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/motfile.h"
+#include "support/scenario.h"
 #include "support/test_support.h"
 #include "world/map.h"
 #include "world/sort.h"
@@ -39,22 +40,11 @@ enum { MOTION = 1, BOSS_KIND = 5, MAP_W = 1920, TOP = 266, LANE_H = 240 };
 
 Bytes TestMotionSet() {
     AvtMotion m;
-    AvtFrame stand = {{{-10, -60, 20, 60, -6, 12}}, {}, {{2, 0, 0, -20, 0, 0}}};
-    m.frames = {stand};
+    m.frames = {AvtFrame{{{-10, -60, 20, 60, -6, 12}}, {}, {{2, 0, 0, -20, 0, 0}}}};
     m.anims.resize(11);
-    for (int n : {0, 3, 10}) {
-        AvtAnim a;
-        a.present = 1;
-        a.next = n;
-        for (int f = 0; f < 4; f++) a.frames.push_back({0, 0, 0, 0, 0});
-        m.anims[n] = a;
-    }
+    AddLoopAnims(&m, {0, 3, 10}, 4);
     m.skills = {MakeEmptySkill()};
-    std::vector<std::vector<ImageDesc>> groups(3);
-    groups[2].push_back(MakeImageDesc(0, 0, 8, 8, 4, 4));
-    Bytes out;
-    EXPECT_EQ(1, MakeAvtMotFile(m, groups, &out));
-    return out;
+    return OnePictureSet(m);
 }
 
 int drawLayerStandIn;
@@ -125,17 +115,7 @@ protected:
     }
     // The battle record as the battle set-up leaves it for a battle type.
     static void Battle(int type) {
-        stBattle = BattleRecord{};
-        stBattle.battleType = type;
-        stBattle.battlePhase = PHASE_FIGHT;
-        stBattle.laneTop = TOP;
-        stBattle.laneHeight = LANE_H;
-        stBattle.laneRows = 4;
-        stBattle.cellWidth = 48;
-        stBattle.cellHeight = 60;
-        stBattle.gateZoneWidth = 128;
-        stBattle.laneColumns = (MAP_W - 128) / 48;
-        stBattle.laneWidth = 48 * stBattle.laneColumns;
+        SetFightLane(type, (MAP_W - 128) / 48);
         stBattle.frontLineX = type == BATTLE_INFINITY ? MAP_W - 160 : MAP_W - 96;
         stBattle.stage.gateLife = 900;
         stBattle.stage.bossKind = BOSS_KIND;

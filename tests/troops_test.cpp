@@ -23,6 +23,7 @@
 #include "host/gamestate.h"
 #include "progression/progress.h"
 #include "resources/motfile.h"
+#include "support/bytes.h"
 #include "support/test_support.h"
 #include "world/map.h"
 #include "world/sort.h"
@@ -37,24 +38,14 @@ enum { CAST_SKILL = 1, CAST_ANIM = 28 };
 // frames); skill 0 plain, skill 1 plays the cast.
 Bytes TestMotionSet() {
     AvtMotion m;
-    AvtFrame stand = {{{-10, -60, 20, 60, -6, 12}}, {}, {{2, 0, 0, -20, 0, 0}}};
-    m.frames = {stand};
+    m.frames = {AvtFrame{{{-10, -60, 20, 60, -6, 12}}, {}, {{2, 0, 0, -20, 0, 0}}}};
     m.anims.resize(29);
-    for (int n : {0, 3, 10, 27, (int)CAST_ANIM}) {
-        AvtAnim a;
-        a.present = 1;
-        a.next = n == CAST_ANIM ? 0 : n;
-        for (int f = 0; f < 4; f++) a.frames.push_back({0, 0, 0, 0, 0});
-        m.anims[n] = a;
-    }
+    AddLoopAnims(&m, {0, 3, 10, 27, CAST_ANIM}, 4);
+    m.anims[CAST_ANIM].next = 0;
     AvtSkill cast = MakeEmptySkill();
     SetSkillField(&cast, 32, 2, CAST_ANIM);
     m.skills = {MakeEmptySkill(), cast};
-    std::vector<std::vector<ImageDesc>> groups(3);
-    groups[2].push_back(MakeImageDesc(0, 0, 8, 8, 4, 4));
-    Bytes out;
-    EXPECT_EQ(1, MakeAvtMotFile(m, groups, &out));
-    return out;
+    return OnePictureSet(m);
 }
 
 int drawLayerStandIn;

@@ -115,6 +115,14 @@ static const DrawingDef drawings[] = {
     {"menu_shield_mark", DrawMenuShieldMark},
     {"menu_buff_icon", DrawMenuBuffIcon},
     {"menu_flag_button", DrawMenuFlagButton},
+    {"menu_frame", DrawMenuFrame},
+    {"item_icon", DrawItemIcon},
+    // worldmap_00.mot and the map's pictures
+    {"world_map", DrawWorldMapPicture},
+    {"world_spot", DrawWorldSpot},
+    {"fortune_chest", DrawFortuneChest},
+    // iconui.mot
+    {"enemy_portrait", DrawEnemyPortrait},
     // play.mot
     {"num_digit", DrawNumDigit},
     {"num_sign", DrawNumSign},

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <stdint.h>
+
 #include <string>
 
 // Effect frames get the argument "K/N" or "K/N:VARIANT": frame K of N. Returns the
@@ -161,5 +163,21 @@ void DrawOverDecor(cairo_t* cr, double w, double h, const std::string& arg);    
 void DrawEndingScene(cairo_t* cr, double w, double h, const std::string& arg);   // return, gate, feast, dawn
 void DrawCurtain(cairo_t* cr, double w, double h, const std::string& arg);       // closed, left, right
 void DrawBloodFrame(cairo_t* cr, double w, double h, const std::string& arg);    // red vignette
+
+// ------------------------------------------------------------------ worldmap_00.mot and the map's pictures (draw_worldmap.cpp)
+void DrawWorldMapPicture(cairo_t* cr, double w, double h, const std::string& arg);  // the 1020 x 320 map
+void DrawWorldSpot(cairo_t* cr, double w, double h, const std::string& arg);    // base, flag, locked, markers, cleared, glow
+void DrawFortuneChest(cairo_t* cr, double w, double h, const std::string& arg); // front, world, halo
+
+// ------------------------------------------------------------------ items, menu frames, portraits (draw_items.cpp)
+void DrawItemIcon(cairo_t* cr, double w, double h, const std::string& arg);      // potions, coin, chests, calls
+void DrawEnemyPortrait(cairo_t* cr, double w, double h, const std::string& arg); // kind on a framed plate
+void DrawMenuFrame(cairo_t* cr, double w, double h, const std::string& arg);     // panels, slots, bonus entries
+// A chest on (cx, foot): body bw x bh, a domed lid dome high (0: none), bands, lock.
+void PaintChest(cairo_t* cr, double cx, double foot, double bw, double bh, double dome, uint32_t hi, uint32_t mid,
+                uint32_t lo, uint32_t band);
+// The standing figure of a kind of the hero or enemy table ("heroes", "enemies"),
+// head and shoulders, fitted into the square (x, y, side) (lineup.cpp).
+void PaintKindPortrait(cairo_t* cr, double x, double y, double side, const char* table, int kind);
 
 #endif

@@ -185,6 +185,12 @@ cairo_surface_t* PaintSheet(SheetDef* sheet, std::vector<struct SheetPic>* pics)
 int  WriteLineup(ContentDef* content, const std::string& png);
 int  WriteFrameSheet(ContentDef* content, int motion, int skin, double scale, int anim,
                      const std::string& png);  // anim -1: all
+// The cast the portrait drawings paint the kinds from (set before building).
+void SetPortraitCast(ContentDef* content);
+// Previews for the art department: the 8 world-map tiles assembled with the spot
+// pictures on the stage spots, and the item and map icons of the menu sheet. 1 ok.
+int  WriteWorldPreview(ContentDef* content, const std::string& png);
+int  WriteIconPreview(ContentDef* content, const std::string& png);
 // The content manifest in Markdown: every file, group, picture and animation.
 std::string ManifestMarkdown(const ContentDef& content);
 

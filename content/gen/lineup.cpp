@@ -1,16 +1,20 @@
 // lineup.cpp - preview sheets of the cast for the art department: every kind of
 // the hero and enemy tables standing, walking, striking, staggered and dying, side
-// by side (`--lineup`), or every frame of one motion set (`--frames`). Frames are
-// painted from the set's own texture the way the game paints them: each part's
-// picture with its pivot on the part's place, its quarter turns and flips, its
-// additive blend, and a kind's skin offset on image indices 0..15.
+// by side (`--lineup`), or every frame of one motion set (`--frames`); the kinds'
+// portraits the icon drawings use; and the previews of the world map and the menu
+// icons (`--worldmap`, `--icons`). Frames are painted from the set's own texture
+// the way the game paints them: each part's picture with its pivot on the part's
+// place, its quarter turns and flips, its additive blend, and a kind's skin offset
+// on image indices 0..15.
 #include <math.h>
 #include <stdio.h>
 
 #include <algorithm>
 #include <map>
 
+#include "gen/draws.h"
 #include "gen/gen.h"
+#include "progression/worldmap.h"
 #include "writer/sheet.h"
 
 namespace {
@@ -28,23 +32,29 @@ struct PaintedSet {
 
 struct Painter {
     ContentDef* content;
-    std::map<int, PaintedSet> sets;
+    std::map<std::string, PaintedSet> sets;  // by file name
     ~Painter() {
         for (auto& s : sets) cairo_surface_destroy(s.second.texture);
     }
-    PaintedSet* Get(int motion) {
-        auto it = sets.find(motion);
+    PaintedSet* Load(SheetDef& s) {
+        auto it = sets.find(s.mot);
         if (it != sets.end()) return &it->second;
-        for (SheetDef& s : content->sheets) {
-            if (s.kind != "figure" || s.motionNumber != motion) continue;
-            PaintedSet p = PaintedSet();
-            p.sheet = &s;
-            p.texture = PaintSheet(&s, &p.pics);
-            if (!p.texture) return nullptr;
-            for (size_t i = 0; i < s.pictures.size(); i++)
-                p.byImage[std::make_pair(s.pictures[i].group, s.pictures[i].index)] = (int)i;
-            return &(sets[motion] = p);
-        }
+        PaintedSet p = PaintedSet();
+        p.sheet = &s;
+        p.texture = PaintSheet(&s, &p.pics);
+        if (!p.texture) return nullptr;
+        for (size_t i = 0; i < s.pictures.size(); i++)
+            p.byImage[std::make_pair(s.pictures[i].group, s.pictures[i].index)] = (int)i;
+        return &(sets[s.mot] = p);
+    }
+    PaintedSet* Get(int motion) {  // a figure by its motion number
+        for (SheetDef& s : content->sheets)
+            if (s.kind == "figure" && s.motionNumber == motion) return Load(s);
+        return nullptr;
+    }
+    PaintedSet* Get(const char* mot) {  // a sheet by its file name
+        for (SheetDef& s : content->sheets)
+            if (s.kind == "sheet" && s.mot == mot) return Load(s);
         return nullptr;
     }
 };
@@ -121,6 +131,79 @@ int SkillField(const SheetDef& s, int n, int offset, int size) {
 }
 
 }  // namespace
+
+// ==================================================================== portraits
+// The icons of the kinds are painted from their motion sets: the standing pose at
+// natural size into a scratch surface, cropped to head and shoulders (the whole
+// figure when it is wider than tall), fitted into the icon's square.
+static ContentDef* portraitCast = nullptr;
+
+void SetPortraitCast(ContentDef* content) {
+    portraitCast = content;
+}
+
+void PaintKindPortrait(cairo_t* cr, double x, double y, double side, const char* table, int kind) {
+    static Painter painter{nullptr, {}};  // the cast's textures, painted once
+    if (!portraitCast) return;
+    if (painter.content != portraitCast) {
+        for (auto& s : painter.sets) cairo_surface_destroy(s.second.texture);
+        painter.sets.clear();
+        painter.content = portraitCast;
+    }
+    const TableRow* row = nullptr;
+    const TableDef* def = nullptr;
+    for (const TableDef& t : portraitCast->tables)
+        for (const TableRow& r : t.rows)
+            if (t.kind == table && r.kind == kind) row = &r, def = &t;
+    if (!row) return;
+    PaintedSet* set = painter.Get(TableValue(*def, *row, "motion"));
+    if (!set) return;
+    const int S = 320, FOOT_X = 160, FOOT_Y = 280;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, S, S);
+    cairo_t* sc = cairo_create(scratch);
+    PaintFrame(sc, set, FrameAt(*set->sheet, 0, 0), FOOT_X, FOOT_Y, TableValue(*def, *row, "skin"), 1.0);
+    cairo_destroy(sc);
+    cairo_surface_flush(scratch);
+    const uint8_t* px = cairo_image_surface_get_data(scratch);
+    int stride = cairo_image_surface_get_stride(scratch), x0 = S, y0 = S, x1 = -1, y1 = -1;
+    for (int py = 0; py < S; py++)
+        for (int pxi = 0; pxi < S; pxi++)
+            if (px[py * stride + 4 * pxi + 3] > 40) {
+                x0 = std::min(x0, pxi), x1 = std::max(x1, pxi);
+                y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
+    if (x1 >= 0) {
+        double bw = x1 - x0 + 1, bh = y1 - y0 + 1, crop, left, top;
+        if (bw >= bh * 0.8) {  // beasts and barricades: the whole figure
+            crop = fmax(bw, bh) * 1.04;
+            left = (x0 + x1) / 2.0 - crop / 2;
+            top = y0 - (crop - bh) / 2;
+        } else {
+            // The head: the highest body pixel near the feet's column (weapons held
+            // up or out are passed by), then head and shoulders below it.
+            int head = FOOT_Y;
+            for (int py = 0; py < S && head == FOOT_Y; py++)
+                for (int pxi = FOOT_X - 12; pxi <= FOOT_X + 12; pxi++)
+                    if (px[py * stride + 4 * pxi + 3] > 40) head = py;
+            crop = fmax((FOOT_Y - head) * 0.62, 24);
+            double sum = 0, n = 0;
+            for (int py = head; py < head + crop * 0.5 && py < S; py++)
+                for (int pxi = FOOT_X - 30; pxi <= FOOT_X + 30; pxi++)
+                    if (px[py * stride + 4 * pxi + 3] > 40) sum += pxi, n++;
+            left = (n > 0 ? sum / n : FOOT_X) - crop / 2;
+            top = head - crop * 0.08;
+        }
+        double f = side / crop;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, f, f);
+        cairo_set_source_surface(cr, scratch, -left, -top);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(scratch);
+}
 
 int WriteLineup(ContentDef* content, const std::string& png) {
     std::vector<Row> rows;
@@ -241,6 +324,129 @@ int WriteFrameSheet(ContentDef* content, int motion, int skin, double scale, int
             PaintFrame(cr, set, a->frames[t].frame, fx, fy, skin, SCALE);
             cairo_restore(cr);
         }
+    }
+    cairo_destroy(cr);
+    int ok = WriteSheetPng(out, png);
+    cairo_surface_destroy(out);
+    return ok;
+}
+
+// ==================================================================== previews
+namespace {
+// Picture (group, index) of a sheet with its pivot on (x, y), as the game draws it.
+void PaintPicture(cairo_t* cr, PaintedSet* set, int group, int index, double x, double y, double scale,
+                  double alpha = 1, int mirror = 0) {
+    auto it = set->byImage.find(std::make_pair(group, index));
+    if (it == set->byImage.end()) return;
+    const PictureDef& pic = set->sheet->pictures[it->second];
+    const SheetPic& at = set->pics[it->second];
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, mirror ? -scale : scale, scale);
+    cairo_set_source_surface(cr, set->texture, -at.x - pic.pivotX, -at.y - pic.pivotY);
+    cairo_rectangle(cr, -pic.pivotX, -pic.pivotY, pic.w, pic.h);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+int WriteWorldPreview(ContentDef* content, const std::string& png) {
+    Painter sheets{content, {}};
+    PaintedSet *world = sheets.Get("worldmap_00.mot"), *menu = sheets.Get("menu.mot"), *play = sheets.Get("play.mot");
+    if (!world || !menu || !play) return 0;
+    const int W = 1020, H = 320;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(out);
+    for (int i = 0; i < 8; i++) PaintPicture(cr, world, 0, i, 255 * (i / 2), 160 * (i % 2), 1);
+    // A game in progress: stages 1..9 cleared, stage 10 open and selected, the rest
+    // locked; the markers of champion and attack battles shown on every fifth and
+    // seventh stage.
+    const int selected = 10;
+    PaintPicture(cr, play, 2, 128, 126, 79 + 17, 1);
+    PaintPicture(cr, play, 2, 127, 126, 79 + 17, 1);
+    for (int n = 0; n < WORLDMAP_SPOTS; n++) {
+        double x = WorldMapSpot[n].x, y = WorldMapSpot[n].y;
+        int stage = n + 1, type = stage == 31 ? 3 : stage % 5 == 0 ? 1 : stage % 7 == 0 ? 2 : 0;
+        PaintPicture(cr, menu, 0, 13, x, y, 1);
+        if (stage == selected) PaintPicture(cr, menu, 0, 156, x, y, 1, 0.75);
+        if (stage < selected) {
+            PaintPicture(cr, menu, 0, 152 + type, x, y, 1);
+        } else {
+            if (stage > selected) PaintPicture(cr, menu, 0, 16, x, y, 1);
+            if (type == 1) PaintPicture(cr, menu, 0, 2, x, y, 1);
+            if (type == 2) PaintPicture(cr, menu, 0, 3, x, y, 1);
+            if (stage == selected) PaintPicture(cr, menu, 0, 14, x, y + (type == 1 ? -25 : type == 2 ? -45 : 6), 1);
+        }
+        if (stage == selected) {
+            PaintPicture(cr, menu, 0, 155, x, y, 1);
+            PaintPicture(cr, menu, 0, 66, x, y - 24, 1);
+        }
+    }
+    // the rows the screen hides at rest
+    cairo_rectangle(cr, 0, 0, W, 17);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    int ok = WriteSheetPng(out, png);
+    cairo_surface_destroy(out);
+    return ok;
+}
+
+int WriteIconPreview(ContentDef* content, const std::string& png) {
+    Painter sheets{content, {}};
+    PaintedSet *menu = sheets.Get("menu.mot"), *icons = sheets.Get("iconui.mot"), *play = sheets.Get("play.mot");
+    if (!menu || !icons || !play) return 0;
+    // Row 1..3: the item icons and map pictures at twice their size; then the
+    // frames at natural size; then every enemy portrait, and as the stage bar
+    // draws them (70 % in their icon frames).
+    const int small[] = {9, 10, 12, 161, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
+                         204, 215, 216, 217, 2, 3, 13, 14, 16, 152, 153, 154, 155, 156, 107, 134, 135, 218};
+    const int W = 1100, H = 1100, CELL = 88;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.42, 0.5, 0.36);
+    cairo_paint(cr);
+    int i = 0;
+    for (int n : small) {
+        double x = 10 + (i % 12) * CELL, y = 10 + (i / 12) * (CELL + 10);
+        cairo_rectangle(cr, x, y, CELL - 4, CELL - 4);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.15);
+        cairo_fill(cr);
+        PaintPicture(cr, menu, 0, n, x + CELL / 2 - 2, y + CELL / 2 - 2 + (n == 14 ? 28 : 0), 2);
+        Label(cr, x + 3, y + CELL + 6, 10, std::to_string(n));
+        i++;
+    }
+    double y0 = 10 + 4 * (CELL + 10);
+    PaintPicture(cr, menu, 0, 45, 10, y0, 1);
+    PaintPicture(cr, menu, 0, 158, 31, y0 + 162, 1);
+    PaintPicture(cr, menu, 0, 22, 280, y0, 1);
+    PaintPicture(cr, menu, 0, 22, 760, y0, 1, 1, 1);
+    PaintPicture(cr, menu, 0, 168, 280, y0 + 130, 1);
+    for (int k = 0; k < 3; k++) PaintPicture(cr, menu, 0, 179 + k, 280 + 8 + 41 * k + 20, y0 + 130 + 7 + 20, 1);
+    PaintPicture(cr, menu, 0, 119, 430, y0 + 130, 1);
+    PaintPicture(cr, menu, 0, 165, 540, y0 + 130, 1);
+    PaintPicture(cr, play, 2, 125, 650, y0 + 180, 1);
+    PaintPicture(cr, play, 2, 124, 720, y0 + 180, 1);
+    PaintPicture(cr, play, 2, 128, 820, y0 + 160, 1);
+    PaintPicture(cr, play, 2, 127, 820, y0 + 160, 1);
+    PaintPicture(cr, play, 2, 126, 900, y0 + 160, 1);
+    double dy = y0 + 330;
+    PaintPicture(cr, menu, 0, 35, 70, dy, 1);
+    PaintPicture(cr, menu, 0, 196, 70, dy, 1);
+    PaintPicture(cr, menu, 0, 161, 70, dy + 12, 1);
+    for (int k = 1; k < 4; k++) {
+        PaintPicture(cr, menu, 0, 8, 70 + 130 * k, dy, 0.9);
+        PaintPicture(cr, menu, 0, 161, 70 + 130 * k, dy + 12, 0.9);
+        if (k < 2) PaintPicture(cr, menu, 0, 218, 70 + 130 * k, dy + 12, 1, 0.87);
+    }
+    double py = dy + 90;
+    for (int k = 0; k < 39; k++) {
+        double x = 560 + (k % 8) * 66, y = y0 + 240 + (k / 8) * 68;
+        PaintPicture(cr, icons, 0, k, x + 32, y + 32, 1.6);
+        PaintPicture(cr, menu, 0, 107, 20 + 30 * (k % 17), py + 30 + 34 * (k / 17), 0.7);
+        PaintPicture(cr, icons, 0, k, 20 + 30 * (k % 17), py + 30 + 34 * (k / 17), 0.7);
     }
     cairo_destroy(cr);
     int ok = WriteSheetPng(out, png);

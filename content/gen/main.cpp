@@ -1,9 +1,12 @@
 // main.cpp - halvoran_gen <outdir> [--data DIR] [--manifest FILE] [--lineup PNG]
 //                       [--frames MOTION[:SKIN[:SCALE[:ANIM]]] PNG]
+//                       [--worldmap PNG] [--icons PNG]
 //
 // Writes every package file into <outdir> (created when missing) from the design
 // data in DIR (the source tree's content/data by default); --manifest also writes
-// the content manifest; --lineup and --frames write preview sheets of the cast.
+// the content manifest; --lineup and --frames write preview sheets of the cast,
+// --worldmap the assembled world map with its spots, --icons the menu sheet's item
+// and map icons.
 // Returns 0 on success, 1 on any error.
 #include <stdio.h>
 #include <string.h>
@@ -20,12 +23,12 @@
 
 static int Usage() {
     fprintf(stderr, "usage: halvoran_gen <outdir> [--data DIR] [--manifest FILE] [--lineup PNG] "
-                    "[--frames MOTION[:SKIN[:SCALE[:ANIM]]] PNG]\n");
+                    "[--frames MOTION[:SKIN[:SCALE[:ANIM]]] PNG] [--worldmap PNG] [--icons PNG]\n");
     return 1;
 }
 
 int main(int argc, char** argv) {
-    std::string outDir, dataDir = HALVORAN_CONTENT_DATA, manifest, lineup, frames;
+    std::string outDir, dataDir = HALVORAN_CONTENT_DATA, manifest, lineup, frames, worldmap, icons;
     int framesMotion = -1, framesSkin = 0, framesAnim = -1;
     double framesScale = 1.5;
     for (int i = 1; i < argc; i++) {
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
             manifest = argv[++i];
         } else if (!strcmp(argv[i], "--lineup") && i + 1 < argc) {
             lineup = argv[++i];
+        } else if (!strcmp(argv[i], "--worldmap") && i + 1 < argc) {
+            worldmap = argv[++i];
+        } else if (!strcmp(argv[i], "--icons") && i + 1 < argc) {
+            icons = argv[++i];
         } else if (!strcmp(argv[i], "--frames") && i + 2 < argc) {
             if (sscanf(argv[++i], "%d:%d:%lf:%d", &framesMotion, &framesSkin, &framesScale, &framesAnim) < 1)
                 return Usage();
@@ -45,10 +52,12 @@ int main(int argc, char** argv) {
             outDir = argv[i];
         }
     }
-    if (outDir.empty() && manifest.empty() && lineup.empty() && frames.empty()) return Usage();
+    if (outDir.empty() && manifest.empty() && lineup.empty() && frames.empty() && worldmap.empty() && icons.empty())
+        return Usage();
 
     ContentDef content;
     if (!LoadManifest(dataDir, &content)) return 1;
+    SetPortraitCast(&content);
 
     if (!outDir.empty()) {
         std::error_code ec;
@@ -64,6 +73,8 @@ int main(int argc, char** argv) {
     }
     if (!lineup.empty() && !WriteLineup(&content, lineup)) return 1;
     if (!frames.empty() && !WriteFrameSheet(&content, framesMotion, framesSkin, framesScale, framesAnim, frames)) return 1;
+    if (!worldmap.empty() && !WriteWorldPreview(&content, worldmap)) return 1;
+    if (!icons.empty() && !WriteIconPreview(&content, icons)) return 1;
     if (!manifest.empty()) {
         std::string md = ManifestMarkdown(content);
         if (!WriteBytesFile(manifest, Bytes(md.begin(), md.end()))) {

@@ -78,6 +78,14 @@ double Dice::Range(double lo, double hi) {
     return lo + (hi - lo) * Next();
 }
 
+void PathArch(cairo_t* cr, double cx, double bottom, double spring, double r) {
+    cairo_move_to(cr, cx - r, bottom);
+    cairo_line_to(cr, cx - r, spring);
+    cairo_arc(cr, cx, spring, r, M_PI, 0);
+    cairo_line_to(cr, cx + r, bottom);
+    cairo_close_path(cr);
+}
+
 void PathPolygon(cairo_t* cr, const double* xy, int points) {
     cairo_move_to(cr, xy[0], xy[1]);
     for (int i = 1; i < points; i++) cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);

@@ -36,6 +36,9 @@ uint32_t MixRgb(uint32_t a, uint32_t b, double t);  // t = 0 gives a, 1 gives b
 uint32_t ShadeRgb(uint32_t rgb, double f);          // each channel times f (clamped)
 void PathPolygon(cairo_t* cr, const double* xy, int points);  // a closed sub-path
 void PathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// An arched opening r wide each side of cx: straight sides from `bottom` up to
+// `spring`, a half circle over them (doors, gates, windows).
+void PathArch(cairo_t* cr, double cx, double bottom, double spring, double r);
 
 // ------------------------------------------------------------------ filling
 // Strokes the current path's ink outline `ink` wide (outside the shape) and keeps

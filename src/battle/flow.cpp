@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
 #include "battle/hud.h"
@@ -26,6 +27,8 @@
 #include "host/touch.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
+#include "progression/reward.h"
+#include "progression/shop.h"
 #include "progression/tutorial.h"
 #include "resources/motfile.h"
 #include "resources/save.h"
@@ -195,6 +198,7 @@ void SetGame() {
     SetPlayer();
     SetTower();
     SetTroops();
+    InitBulletAll();
 
     SetGameState(GS_PLAY);
     Log("StartStage", dtm.worldIndex, dtm.stageIndex, GetData_TotalGold(), 0, 0);
@@ -219,7 +223,7 @@ void ManagerPlayBGM() {
 }
 
 // ==================================================================== state 8: play
-// ---- PlayGame: the champion, army, magic, towers, units, drops and particles, in
+// ---- PlayGame: the champion, army, magic, towers, bullets, units, drops and particles, in
 // that order. The start banners of the HUD let the fight begin at once for now.
 void PlayGame() {
     M_AD_Hide();
@@ -230,6 +234,7 @@ void PlayGame() {
     RunArmy();
     MoveMagicAll();
     DoTowerAll();
+    DoBulletAll();
     DoUnitAll();
     MoveDropItemAll();
     DoParticleAll();
@@ -252,21 +257,30 @@ void RenderGame() {
     DrawPicture(imgClear, CLEAR_FRAME_LEFT, 0, (float)scrHeight);
     DrawPicture(imgClear, CLEAR_FRAME_RIGHT, 240, (float)scrHeight);
     if (g.gameState == GS_PLAY) DrawBattleUI();
+    DrawReward(0, 0);
 }
 
-// ---- KeyGame: the dialog first, then the codes of the battle's buttons.
+// ---- KeyGame: the tutorial, the reward window and the dialog first, then the
+// store while it is open, then the codes of the battle's buttons.
 void KeyGame() {
     if (IsTutorial() && KeyTutorial()) return;
+    if (KeyReward()) return;
     if (KeySelect()) return;
     int key = swKey;
     if (stBattle.towerInfoFrames > 0 && key == KEY_FLAG_INFO_CLOSE) stBattle.towerPickActive = 0;
     if (stBattle.storeOpen) {
-        if (key == KEY_PAUSE) stBattle.storeOpen = 0;
+        KeyStoreMenu();
         return;
     }
     if (key == KEY_PAUSE) {
         if (IsTutorial()) return;
         SetGameState(GS_PLAYMENU);
+        PlayFXSound(SOUND_KEY, 0);
+        return;
+    }
+    if (key == KEY_STORE) {
+        if (!ChampionAlive()) return;
+        OpenShopMenu();
         PlayFXSound(SOUND_KEY, 0);
         return;
     }
@@ -309,8 +323,7 @@ void KeyGame() {
             stBattle.towerBarOpen = 0;
         }
     } else if (key >= KEY_ITEM_SLOT && key < KEY_ITEM_SLOT + 4) {
-        // No item can be used in battle before the items arrive; the slot key still
-        // drops the champion's walk.
+        UseItemSlot(key - KEY_ITEM_SLOT);
         DelPlayerMovTar();
     } else {
         return;

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "actors/player.h"
+#include "actors/tables.h"
 #include "actors/unit.h"
 #include "battle/flow.h"
 #include "battle/magic.h"
@@ -13,15 +14,19 @@
 #include "battle/troops.h"
 #include "graphics/draw.h"
 #include "graphics/text.h"
+#include "host/gamestate.h"
 #include "host/host.h"
 #include "host/touch.h"
 #include "progression/progress.h"
+#include "progression/shop.h"
+#include "resources/motfile.h"
 #include "resources/strings.h"
 #include "world/camera.h"
 #include "world/map.h"
 
 namespace {
-enum { BAR_W = 120, BAR_H = 8, TOP_BUTTON = 36 };
+enum { BAR_W = 120, BAR_H = 8, TOP_BUTTON = 36, BOTTOM_ROW = 54 };
+enum { STORE_W = 55, STORE_H = 54, IMG_MENU_STORE = 165, IMG_MENU_GOLD = 67, GOLD_FONT = 3 };
 
 void Bar(float x, float y, float value, float max, int r, int g, int b) {
     SetColorRGB(20, 16, 12);
@@ -82,8 +87,7 @@ void DrawSlots() {
         float left = stBattle.skillCooldown[i] > 0 ? 1.0f : 0.0f;
         int cost = GetSkillSlotMP(i);
         int ready = pm.champion && pm.champion->avt.mp >= (float)cost && !left;
-        Slot(scrWidth - 6 - HUD_SLOT - HUD_SLOT_PITCH * (HUD_SLOTS - 1 - i), y, KEY_SKILL_SLOT + i, name, cost,
-             left, ready);
+        Slot(scrCx - 24 + HUD_SLOT_PITCH * i, y, KEY_SKILL_SLOT + i, name, cost, left, ready);
     }
 }
 
@@ -94,9 +98,6 @@ void DrawStatus() {
         Bar(8, 6, a.hp, a.maxHp, 200, 50, 40);
         Bar(8, 18, a.mp, a.maxMp, 60, 120, 220);
     }
-    SetFontColorRGB(255, 220, 120);
-    snprintf(text, sizeof text, "Gold %d", GetData_TotalGold());
-    DrawStr(136, 12, text, 0);
     SetFontColorRGB(240, 226, 190);
     if (stBattle.battleType == BATTLE_CHAMPION) {
         snprintf(text, sizeof text, "Time %d:%02d", stBattle.timeLeft / 60, stBattle.timeLeft % 60);
@@ -114,6 +115,32 @@ void DrawStatus() {
     TopButton(scrWidth - TOP_BUTTON - 4, KEY_PAUSE, "II");
     TopButton(scrWidth - 2 * TOP_BUTTON - 8, KEY_SPEED, GetGameFrame() == PACE_DOUBLE ? ">>" : ">");
     TopButton(scrWidth - 3 * TOP_BUTTON - 12, KEY_EAGLE_EYES, IsTouchScroll() ? "[-]" : "[+]");
+}
+
+// The store button at the right end of the bottom row.
+void DrawStoreButton() {
+    int x = scrCx + 185, y = scrHeight - scrY - BOTTOM_ROW;
+    MakeMBtn(x, y, STORE_W, STORE_H, KEY_STORE, nullptr, nullptr);
+    if (imgMenu[IMG_MENU_STORE].texture) {
+        M_CopyImage((float)x, (float)y, imgMenu[IMG_MENU_STORE]);
+        return;
+    }
+    SetColorRGB(96, 74, 44);
+    FillRect((float)x, (float)y, STORE_W, STORE_H);
+    SetFontColorRGB(240, 226, 190);
+    DrawStr((float)x + STORE_W / 2, (float)y + STORE_H / 2, "Shop", 1);
+}
+
+// The gold total, for 24 frames after a coin and while the flag bar shows or the
+// champion is down.
+void DrawGoldCounter() {
+    int step = pm.flagBarStep;
+    if (g.goldDisplay <= 0 && step <= 0 && !stBattle.championDown) return;
+    if (g.goldDisplay > 0) g.goldDisplay--;
+    int x = scrWidth - 2 - 32 * stBattle.towerInfoFrames, y = scrHeight - scrY - 7 * step - 74;
+    int w = DrawTableNum(x, y, GetData_TotalGold(), GOLD_FONT, 2);
+    if (imgMenu[IMG_MENU_GOLD].texture)
+        M_CopyImageEx((float)(x - w - 12), (float)(y + 9), imgMenu[IMG_MENU_GOLD], 0, 0, 0.7f, 0.7f);
 }
 
 // While the champion is down only the revival and giving up take touches: every
@@ -139,6 +166,7 @@ void DrawChampionDown() {
 }  // namespace
 
 void DrawBattleUI() {
+    if (stBattle.storeOpen || g.rewardOpen) return;
     // The rush music also plays through a champion battle's boss fight and a whole
     // endless run.
     if (stBattle.battleType == BATTLE_INFINITY ||
@@ -149,6 +177,9 @@ void DrawBattleUI() {
     DrawStatus();
     DrawSlots();
     DrawBattleUI_TowerMenu(0);
+    DrawItemSlot(scrCx - 236, 42, 0);
+    DrawStoreButton();
     if (stBattle.championDown) DrawChampionDown();
+    DrawGoldCounter();
     M_SetImageLayer(layer);
 }

@@ -335,17 +335,7 @@ int StepThrown(MagicRec* m) {
 
 // ---- straight (1, 7, 8, 9, 10, 12): its velocity; above its launch height it
 // falls back onto it.
-void StepStraight(MagicRec* m) {
-    GameObj* o = &m->obj;
-    o->x += o->vx;
-    o->y += o->vy;
-    o->z += o->vz;
-    if (o->y < (float)m->launchY) o->vy += MAGIC_GRAVITY;
-    if (o->y > (float)m->launchY) {
-        o->y = (float)m->launchY;
-        o->vy = 0;
-    }
-}
+void StepStraight(MagicRec* m) { MoveObjArc(&m->obj, (float)m->launchY, MAGIC_GRAVITY); }
 
 // The hit test and its consequence: 1 while the magic lives on.
 int HitAndCount(MagicRec* m, int index, int* result) {

@@ -7,6 +7,7 @@
 #include "actors/motion.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/flow.h"
 #include "battle/fog.h"
@@ -162,6 +163,7 @@ void InitField() {
     InitUIFX();
     InitUnitAll();
     InitMagicAll();
+    InitBulletAll();
     InitDropItemAll();
 }
 

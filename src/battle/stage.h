@@ -139,7 +139,7 @@ void GoNextStage();              // next stage (kept at the highest), table relo
 // ------------------------------------------------------------------ battle and field
 void InitBattle();               // zero stBattle and the fog
 void FinishBattle();             // the same, when a battle is left
-void InitField();                // motion sets, draw list, effects, particles, units, magic, drops
+void InitField();                // motion sets, draw list, effects, particles, units, magic, bullets, drops
 void LoadField(int mapArg, int width);  // InitField, then map "world1" at max(width, 480)
 int  SetMapIndex(int map, int index);   // select map (0 counts as 1) and index; 0 when unchanged
 void DrawField();                // the map, at least two screens wide outside endless mode

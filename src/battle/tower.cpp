@@ -14,6 +14,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/item.h"
 #include "battle/stage.h"
@@ -78,15 +79,8 @@ enum { IMG_MARKER = 8, IMG_BOX_BROKEN = 98, IMG_BOX_WHOLE = 97, IMG_WRECK = 123,
        IMG_FLAG_BUTTON = 103, IMG_POINTER = 66 };
 enum { UIFX_SPIRIT_GAIN = 0 };
 enum { CHEST_BAR_FRAMES = 80, CHEST_SHAKE_FRAMES = 24, CHEST_SOUND_EVERY = 12, WRECK_FADE = 15 };
-enum { DEBRIS_PIECE = 24 };
+enum { DEBRIS_PIECE = 24, TOWER_SHOT_HEIGHT = -16 };
 enum { BAR_BUTTON = 40, BAR_STEP = 39, BAR_H = 48, NUM_FONT = 3 };
-
-// The four tower shots: damage, abnormal state and its strength (the bullet
-// kinds' values). Kind = attack tower type - 6.
-struct TowerShot {
-    int damage, state, stateValue;
-};
-const TowerShot kShot[4] = {{20, 0, 0}, {20, 62, 16}, {1, 65, 5}, {20, 60, 16}};
 
 const TowerDB* Row(int kind) { return (kind >= 0 && kind < TOWER_KINDS) ? &dbTower[kind] : nullptr; }
 
@@ -124,20 +118,12 @@ float PictureTop(const _IMAGE* img, float y) {
     return y - img->h * (1.0f - img->anchorY);
 }
 
-// ---- the shot of an attack tower at the nearest foe in range. Until bullets fly
-// the shot strikes at once: the shot's damage and abnormal state on the foe. With
-// no foe in range the shot goes straight along the lane and hits nothing.
+// ---- the shot of an attack tower: a bullet of kind type - 6 from 16 pixels up,
+// at the nearest foe in range, or straight along the lane when there is none.
 void FireTowerShot(Tower* t) {
-    int kind = t->db.type - TOWER_ATTACK_FIRST;
     GameObj* target = SearchCloseUnitObj(t->team == TEAM_PLAYER ? TEAM_ENEMY : TEAM_PLAYER, &t->obj,
                                          t->db.range);
-    if (!target) return;
-    Avatar* a = GetAvtFromObj(target);
-    if (!a || a->hp <= 0) return;
-    const TowerShot& s = kShot[kind];
-    AddAvtHP(a, (float)-s.damage);
-    a->hitGamma = 3;
-    if (s.state) SetAdnormal(a, s.state, s.stateValue, s.damage, 0);
+    MakeBullet(t->team, t->db.type - TOWER_ATTACK_FIRST, 1, &t->obj, 0, TOWER_SHOT_HEIGHT, 0, target);
 }
 
 // ---- debris of a destroyed tower: one burst, three along the player's gate.
@@ -379,58 +365,17 @@ void DrawInfoText(int x, int y, const char* text) {
     DrawText((float)x, (float)y, 144, 56, text, 11, 10);
 }
 
-// The conversions of a format in order ("dd" for two %d); 0 when it holds one that
-// this code does not fill.
-int Conversions(const char* f, char* out, int size) {
-    int n = 0;
-    for (; *f; f++) {
-        if (*f != '%') continue;
-        if (f[1] == '%') {
-            f++;
-            continue;
-        }
-        if (f[1] != 'd' || n + 1 >= size) return 0;
-        out[n++] = 'd';
-        f++;
-    }
-    out[n] = 0;
-    return 1;
-}
-
-// `format` with each %d replaced by the next of the values and %% by %, cut to size.
-void FillFormat(char* out, int size, const char* format, const int* values, int count) {
-    int n = 0, next = 0;
-    for (const char* f = format; *f && n < size - 1; f++) {
-        if (f[0] == '%' && f[1] == '%') {
-            out[n++] = '%';
-            f++;
-        } else if (f[0] == '%' && f[1] == 'd' && next < count) {
-            char digits[16];
-            int len = snprintf(digits, sizeof digits, "%d", values[next++]);
-            for (int i = 0; i < len && n < size - 1; i++) out[n++] = digits[i];
-            f++;
-        } else {
-            out[n++] = *f;
-        }
-    }
-    out[n] = 0;
-}
-
 // The description in `out`: the translation when its conversions match the key's,
 // else the key itself; filled with arg and life (life alone for a defense flag).
 void FormatTowerInfo(const TowerDB* row, char* out, int size) {
-    const char* key = InfoFormat(row->type);
-    char want[8], got[8];
-    if (!Conversions(key, want, sizeof want)) want[0] = 0;
-    const char* format = GetLocalString(key);
-    if (!format || !Conversions(format, got, sizeof got) || strcmp(want, got) != 0) format = key;
+    const char* format = GetLocalFormat(InfoFormat(row->type));
     int values[2] = {row->arg, row->life};
     if (row->type == TOWER_DEFENSE)
-        FillFormat(out, size, format, &row->life, 1);
+        FillFormat(out, size, format, &row->life, 1, nullptr);
     else if (row->type >= TOWER_GATE && row->type <= TOWER_SPIRIT)
-        FillFormat(out, size, format, values, 2);
+        FillFormat(out, size, format, values, 2, nullptr);
     else
-        FillFormat(out, size, format, values, 0);
+        FillFormat(out, size, format, values, 0, nullptr);
 }
 
 // A 1-pixel frame of FillRects (outlines of DrawRect draw nothing).

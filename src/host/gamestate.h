@@ -37,8 +37,9 @@ struct GameRecord {
     int32_t menuTab;             // champion menu tab
     int32_t selectSkill, selectTroop;
     int8_t dailyBonusOpen;       // the world map opens with the daily bonus
-    int8_t rewardOpen;
-    int32_t goldDisplay;         // the gold counter shown while it counts up
+    int8_t rewardOpen;           // the reward window is open (progression/reward.h)
+    int8_t dailyBonusWindow;     // the daily-bonus window is open
+    int32_t goldDisplay;         // frames the battle HUD still shows the gold total
     int32_t clearStep;           // clear sequence: 0 title, 1 panel slides in, 2 result
     int32_t clearFrame;          // frames of the clear step
 };

@@ -46,7 +46,7 @@ struct HostRecord {
     float zoomTarget;
     int32_t stateMirror, stepMirror;  // refreshed by Run before the state function
     int8_t camTouchScroll;       // camera: the field is being dragged (camera.h)
-    int64_t timeMs;              // last platform time in milliseconds (bonus.h)
+    int64_t timeMs;              // last platform time in milliseconds (progression/reward.h)
 };
 extern HostRecord mg;
 

@@ -22,6 +22,7 @@ const float kDragMin = 12;    // movement that makes a drag along one axis
 const float kDragSlack = 8;   // largest movement allowed across it
 const float kPinchDead = 24;  // finger-distance change that does not zoom
 const float kZoomPerPoint = 0.005f;
+const float kScrollFade = 1.4f;  // slow-down of a released list per frame
 
 // ---- Classify a one-axis drag; a drag keeps its code until the next touch begins.
 void ClassifyDrag(int horizontal, int vertical) {
@@ -193,4 +194,25 @@ int MakeMBtn(int x, int y, int w, int h, int key, _IMAGE* image, _IMAGE* pressed
     }
     M_CopyImage((float)x, (float)y, *image);
     return 0;
+}
+
+// ==================================================================== dragged lists
+void ScrollInertia(float* scroll, float* velocity, float* lastMove, int dragging, float lo,
+                   uint8_t* recentre, float centred) {
+    if (recentre && *recentre) {
+        *scroll = centred;
+        *recentre = 0;
+    }
+    if (dragging) {
+        *velocity = mTouch.moveX - *lastMove;
+        *scroll += *velocity;
+        *lastMove = mTouch.moveX;
+    } else {
+        *velocity /= kScrollFade;
+        if (*velocity > -1 && *velocity < 1) *velocity = 0;
+        *scroll += *velocity;
+        *lastMove = 0;
+    }
+    if (*scroll < lo) *scroll = lo;
+    if (*scroll > 0) *scroll = 0;
 }

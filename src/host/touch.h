@@ -58,6 +58,14 @@ void TouchEnded(HostLayer* layer, const EngTouch* touches, int count);
 void TouchEvent();               // dispatch the current touch record
 
 void InitMBtn();                 // frees all regions (start of every frame)
+
+// One frame of a dragged list: a pending re-centre request first puts the scroll
+// at `centred`; while dragging it follows the finger's x (lastMove keeps the last
+// drag distance), after the release it glides on, 1.4 times slower each frame; the
+// scroll is kept within lo..0. Serves the world map and the shop, chest and
+// daily-bonus lists.
+void ScrollInertia(float* scroll, float* velocity, float* lastMove, int dragging, float lo,
+                   uint8_t* recentre, float centred);
 int  MakeMBtn(int x, int y, int w, int h, int key, _IMAGE* image, _IMAGE* pressedImage);
 int  CheckMBtn(int x, int y, int phase);  // 0 miss, -1 hit without firing, else the key
 float DistanceBetweenPoints(EngTouch p1, EngTouch p2);

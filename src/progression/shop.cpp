@@ -1,4 +1,298 @@
-// shop.cpp - shop (small version).
+// shop.cpp - the shop overlay (list, info, buy and use) and the three item slots.
 #include "progression/shop.h"
 
-void DrawStoreMenu(int, int) {}
+#include <stdio.h>
+
+#include "battle/item.h"
+#include "battle/stage.h"
+#include "graphics/draw.h"
+#include "graphics/sound.h"
+#include "graphics/text.h"
+#include "host/gamestate.h"
+#include "host/host.h"
+#include "host/touch.h"
+#include "progression/dialog.h"
+#include "progression/progress.h"
+#include "progression/reward.h"
+#include "progression/tutorial.h"
+#include "resources/motfile.h"
+#include "resources/save.h"
+#include "world/camera.h"
+
+int32_t g_ShopList;
+int32_t g_ShopSelect;
+float g_itemListScrollX, g_itemListMoveScrollX, g_itemListMoveX;
+uint8_t g_isItemListCenter;
+
+namespace {
+enum { SOUND_BUY = 22, SOUND_KEY = 32 };
+enum { SHOP_IMAGE_LAYER = 2, SHOP_TEXT_LAYER = 3, SHOP_VEIL = 128 };
+enum { ENTRY_W = 100, ENTRY_H = 140, ENTRY_TOP = 40, LIST_LEFT = 189 };
+enum { BUTTON_W = 99, BUTTON_H = 53, TAB_W = 48, TAB_H = 30, BAR_H = 36 };
+enum { SHOP_SLOT = 40, BATTLE_SLOT = 44, BATTLE_SLOT_X = 4, BATTLE_SLOT_Y = 66, BATTLE_SLOT_PITCH = 54 };
+enum { IMG_MENU_GOLD = 67, IMG_MENU_BADGE = 107, IMG_MENU_DISABLED = 119, IMG_MENU_SLOT_FRAME = 168 };
+const char kLocked[] = "Can be used from stage %d";
+const char* const kTabName[SHOP_TABS] = {"All", "Potions", "Troops"};
+// First row and entry count of each tab's list.
+const int kTabFirst[SHOP_TABS] = {1, 1, 11};
+const int kTabCount[SHOP_TABS] = {17, 10, 8};
+
+int SelectedRow() { return GetShopListRow(g_ShopList, g_ShopSelect); }
+
+void PictureAt(int n, float x, float y, float scale) {
+    if (n > 0 && n < IMAGE_TABLE_LEN && imgMenu[n].texture) M_CopyImageEx(x, y, imgMenu[n], 0, 0, scale, scale);
+}
+
+void Number(float x, float y, int value) {
+    char text[16];
+    snprintf(text, sizeof text, "%d", value);
+    DrawStr(x, y, text, 1);
+}
+
+// A plain frame: a light edge around a dark face.
+void Frame(float x, float y, float w, float h, int bright) {
+    SetColorRGB(120, 96, 56);
+    FillRect(x, y, w, h);
+    if (bright) SetColorRGB(74, 58, 36);
+    else SetColorRGB(34, 26, 20);
+    FillRect(x + 2, y + 2, w - 4, h - 4);
+}
+
+// A re-centre puts the selected entry mid-screen; the list follows a moving touch.
+void ScrollList(int n) {
+    ScrollInertia(&g_itemListScrollX, &g_itemListMoveScrollX, &g_itemListMoveX, mTouch.touchPhase == TOUCH_MOVED,
+                  (float)(scrWidth / 2 - n * SHOP_ENTRY_PITCH - 109), &g_isItemListCenter,
+                  (float)(scrWidth / 2 - g_ShopSelect * SHOP_ENTRY_PITCH - 239));
+}
+
+// The Use (in battle) and Buy buttons of the selected row, or the stage that
+// unlocks a locked row.
+void DrawRowButtons(int row) {
+    int y = scrHeight - 123, useX = scrCx + 20, buyX = useX + 106;
+    if (row < 0) return;
+    if (IsLockItem(row)) {
+        char text[48];
+        FormatItemText(text, (int)sizeof text, kLocked, GetLockItemStage(row));
+        SetFontColorRGB(255, 128, 64);
+        DrawText((float)useX, (float)y - 22, 2 * BUTTON_W + 7, 20, text, 14, 2);
+        PictureAt(IMG_MENU_DISABLED, (float)buyX, (float)y, 1);
+        return;
+    }
+    if (g.gameState == GS_PLAY) {
+        if (CanUseItem(row)) DrawTextButton(useX, y, BUTTON_W, BUTTON_H, SHOP_USE_KEY, "Use");
+        else PictureAt(IMG_MENU_DISABLED, (float)useX, (float)y, 1);
+    }
+    DrawTextButton(buyX, y, BUTTON_W, BUTTON_H, SHOP_BUY_KEY, "Buy");
+}
+
+void DrawTabs(int x) {
+    for (int t = 0; t < SHOP_TABS; t++) {
+        int tx = x + 304 + 52 * t;
+        DrawTextButton(tx, 3, TAB_W, TAB_H, SHOP_TAB_KEY + t, kTabName[t]);
+        if (t == g_ShopList) {
+            SetColorRGB(255, 220, 120);
+            FillRect((float)tx + 6, 3 + TAB_H - 5, TAB_W - 12, 3);
+        }
+    }
+}
+}  // namespace
+
+// ==================================================================== shop state
+void OpenShopMenu() {
+    stBattle.storeOpen = 1;
+    g_ShopList = 0;
+    g_ShopSelect = 0;
+    g_isItemListCenter = 1;
+}
+
+void CloseStoreMenu() {
+    stBattle.storeOpen = 0;
+    g_ShopList = 0;
+    SetCamLock(0);
+}
+
+int GetShopListCount(int tab) { return tab >= 0 && tab < SHOP_TABS ? kTabCount[tab] : 0; }
+
+int GetShopListRow(int tab, int entry) {
+    if (entry < 0 || entry >= GetShopListCount(tab)) return -1;
+    return kTabFirst[tab] + entry;
+}
+
+// ==================================================================== keys
+// ---- KeyStoreMenu: every key goes to the shop while it is open; the dialog and
+// the reward window come first.
+int KeyStoreMenu() {
+    if (!stBattle.storeOpen) return 0;
+    if (KeySelect() || KeyReward()) return 1;
+    int key = swKey, row = SelectedRow();
+    if (key == SHOP_CLOSE_KEY) {
+        CloseStoreMenu();
+        PlayFXSound(SOUND_KEY, 0);
+    } else if (key == SHOP_BUY_KEY) {
+        if (row < 0 || IsLockItem(row)) return 1;
+        if (CanBuyItem(row)) {
+            BuyItem(row);
+            if (!IsTutorial()) Save();
+            PlayFXSound(SOUND_BUY, 0);
+        } else {
+            OpenNoFunds();
+            PlayFXSound(SOUND_KEY, 0);
+        }
+    } else if (key == SHOP_USE_KEY) {
+        if (g.gameState != GS_PLAY || row < 0 || !CanUseItem(row)) return 1;
+        UseItem(row);
+        stBattle.towerBarOpen = 0;
+        CloseStoreMenu();
+        PlayFXSound(SOUND_BUY, 0);
+    } else if (key >= SHOP_TAB_KEY && key < SHOP_TAB_KEY + SHOP_TABS) {
+        g_ShopList = key - SHOP_TAB_KEY;
+        g_ShopSelect = 0;
+        g_isItemListCenter = 1;
+        PlayFXSound(SOUND_KEY, 0);
+    } else if (key >= ITEM_SLOT_KEY && key < ITEM_SLOT_KEY + ITEM_SLOTS_USED) {
+        int slot = key - ITEM_SLOT_KEY;
+        if (GetData_ItemSlot(slot) > 0) DelItemSlot(slot);
+        else if (row >= 0 && GetData_ItemInven(row) > 0) InsertItemSlot(slot, row);
+        PlayFXSound(SOUND_KEY, 0);
+    } else if (key >= SHOP_LIST_KEY && key < SHOP_LIST_KEY + ITEM_ICON_ROWS) {
+        int entry = key - SHOP_LIST_KEY, entryRow = GetShopListRow(g_ShopList, entry);
+        if (entryRow < 0) return 1;
+        if (entry != g_ShopSelect) g_ShopSelect = entry;
+        else if (GetData_ItemInven(entryRow) > 0) InsertItemSlotBlank(entryRow);
+        PlayFXSound(SOUND_KEY, 0);
+    }
+    return 1;
+}
+
+// ==================================================================== drawing
+// ---- DrawStoreMenu: over a darkened screen the tab's list, the selected row's
+// info and buttons, the item slots and the tabs; the hosting screen's buttons
+// are dropped.
+void DrawStoreMenu(int x, int y) {
+    SetCamLock(1);
+    InitMBtn();
+    int imageLayer = M_GetImageLayer(), textLayer = g_TextLayer;
+    M_SetImageLayer(SHOP_IMAGE_LAYER);
+    SetTextLayer(SHOP_TEXT_LAYER);
+    SetLookAt(1);
+    ClearFrame(SHOP_VEIL);
+    SetColorRGB(46, 34, 24);
+    FillRect(0, 0, (float)scrWidth, BAR_H);
+    DrawTextButton(4, 3, 60, TAB_H, SHOP_CLOSE_KEY, "Close");
+    char gold[24];
+    snprintf(gold, sizeof gold, "%d", GetData_TotalGold());
+    PictureAt(IMG_MENU_GOLD, 84, 18, 0.7f);
+    SetFontColorRGB(255, 220, 120);
+    DrawStr(96, 10, gold, 0);
+
+    DrawStoreList(g_ShopList, x);
+    int row = SelectedRow();
+    DrawItemInfoPanel(row, 1, x + scrCx - 240, y + scrHeight - 138);
+    DrawItemSlot(scrCx - 186, scrHeight - 54, 1);
+    DrawRowButtons(row);
+    DrawTabs(x);
+    if (g.gameState != GS_HEROMENU) DrawSelect();
+    M_SetImageLayer(imageLayer);
+    SetTextLayer(textLayer);
+}
+
+// ---- DrawStoreList: entry i, 130 points from the next, a button of key 64 + i
+// with the item (a troop call shows the troop), the owned count and the price.
+void DrawStoreList(int tab, int x) {
+    int n = GetShopListCount(tab);
+    ScrollList(n);
+    for (int i = 0; i < n; i++) {
+        int row = GetShopListRow(tab, i);
+        int ex = x + LIST_LEFT + (int)g_itemListScrollX + SHOP_ENTRY_PITCH * i;
+        if (ex + ENTRY_W < 0 || ex > scrWidth) continue;
+        int selected = i == g_ShopSelect;
+        MakeMBtn(ex, ENTRY_TOP, ENTRY_W, ENTRY_H, SHOP_LIST_KEY + i, nullptr, nullptr);
+        Frame((float)ex, ENTRY_TOP, ENTRY_W, ENTRY_H, selected);
+        if (!selected) SetImageColor(150);
+        float cx = (float)(ex + ENTRY_W / 2);
+        DrawItemIcon(row, (int)cx, ENTRY_TOP + 66, 0, 1);
+        SetImageColor(0);
+        PictureAt(IMG_MENU_BADGE, cx + 34, ENTRY_TOP + 14, 0.7f);
+        SetFontColorRGB(255, 255, 255);
+        Number(cx + 34, ENTRY_TOP + 14, GetData_ItemInven(row));
+        PictureAt(IMG_MENU_GOLD, cx - 24, ENTRY_TOP + ENTRY_H - 16, 0.5f);
+        SetFontColorRGB(255, 220, 120);
+        Number(cx + 6, ENTRY_TOP + ENTRY_H - 16, GetItemGold(row));
+    }
+}
+
+// ==================================================================== item slots
+int IsItemSlot(int row) {
+    for (int i = 0; i < ITEM_SLOTS_USED; i++)
+        if (GetData_ItemSlot(i) == row + 1) return 1;
+    return 0;
+}
+
+int GetEmptyItemSlot() {
+    for (int i = 0; i < ITEM_SLOTS_USED; i++)
+        if (GetData_ItemSlot(i) == 0) return i;
+    return -1;
+}
+
+void InsertItemSlot(int slot, int row) {
+    if (slot < 0 || slot >= ITEM_SLOTS_USED) return;
+    for (int i = 0; i < ITEM_SLOTS_USED; i++)
+        if (GetData_ItemSlot(i) == row + 1) DelItemSlot(i);
+    SetData_ItemSlot(slot, row + 1);
+}
+
+int InsertItemSlotBlank(int row) {
+    if (IsItemSlot(row)) return 1;
+    int slot = GetEmptyItemSlot();
+    if (slot < 0) return 0;
+    InsertItemSlot(slot, row);
+    return 1;
+}
+
+void DelItemSlot(int slot) { SetData_ItemSlot(slot, 0); }
+
+int UseItemSlot(int slot) {
+    if (slot < 0 || slot >= ITEM_SLOTS_USED) return 0;
+    int row = GetData_ItemSlot(slot) - 1;
+    if (row < 0 || !CanUseItem(row)) return 0;
+    UseItem(row);
+    if (GetData_ItemInven(row) < 1) DelItemSlot(slot);
+    return 1;
+}
+
+// ---- DrawItemSlot: a slot whose row has no piece left (or is no item row) is
+// emptied first. Shop mode: the slot frame at (x, y) with three 40-point slots
+// and a blinking hint on the empty ones while the selected row could go there.
+// Battle mode: three 44-point slots down the left edge, half transparent; only
+// a filled one takes touches.
+void DrawItemSlot(int x, int y, int shopMode) {
+    for (int i = 0; i < ITEM_SLOTS_USED; i++) {
+        int row = GetData_ItemSlot(i) - 1;
+        if (GetData_ItemSlot(i) != 0 && (row < 0 || row >= ITEM_ROWS || GetData_ItemInven(row) < 1))
+            DelItemSlot(i);
+    }
+    int selected = SelectedRow();
+    int hint = shopMode && selected >= 0 && GetData_ItemInven(selected) > 0 && !IsItemSlot(selected);
+    if (shopMode) PictureAt(IMG_MENU_SLOT_FRAME, (float)x, (float)y, 1);
+    for (int i = 0; i < ITEM_SLOTS_USED; i++) {
+        int size = shopMode ? SHOP_SLOT : BATTLE_SLOT;
+        int sx = shopMode ? x + 8 + 41 * i : BATTLE_SLOT_X;
+        int sy = shopMode ? y + 7 : BATTLE_SLOT_Y + BATTLE_SLOT_PITCH * i;
+        int row = GetData_ItemSlot(i) - 1;
+        MakeMBtn(sx, sy, size, size, ITEM_SLOT_KEY + i, nullptr, nullptr);
+        int alpha = GetAlpha();
+        if (!shopMode) SetAlpha(128);
+        Frame((float)sx, (float)sy, (float)size, (float)size, row >= 0);
+        if (row < 0 && hint && swFrame % 8 < 4) {
+            SetColorRGB(255, 220, 120);
+            FillRect((float)sx + 4, (float)sy + 4, (float)size - 8, (float)size - 8);
+        }
+        if (!shopMode) SetAlpha(255 - 158);
+        if (row >= 0) {
+            DrawItemIcon(row, sx + size / 2, sy + size / 2, 1, shopMode ? 0.8f : 1);
+            SetFontColorRGB(255, 255, 255);
+            Number((float)(sx + size - 8), (float)(sy + size - 8), GetData_ItemInven(row));
+        }
+        SetAlpha(255 - alpha);
+    }
+}

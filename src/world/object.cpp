@@ -129,3 +129,16 @@ int IsColObj2DPixel(const GameObj* obj, int sx, int sy) {
     int bottom = (int)(obj->y + b.y2 + obj->z + b.z2 - cy);
     return left <= sx && sx <= right && top <= sy && sy <= bottom;
 }
+
+// ---- MoveObjArc: a shot's frame. Its velocity moves it; above floorY the height
+// speed grows by gravity, and it comes to rest on floorY, never below.
+void MoveObjArc(GameObj* o, float floorY, float gravity) {
+    o->x += o->vx;
+    o->y += o->vy;
+    o->z += o->vz;
+    if (o->y < floorY) o->vy += gravity;
+    if (o->y > floorY) {
+        o->y = floorY;
+        o->vy = 0;
+    }
+}

@@ -38,6 +38,7 @@ void SetObj(GameObj* obj, int x, int y, int z, int width, int height, int depth,
 void SetObjOnMap(GameObj* obj, int x, int y, int zOffset, int width, int height, int extra1,
                  float extra2, int owner, ObjDrawFn drawFn);  // placed by the collision map
 int  MoveObj(GameObj* obj);      // one frame with gravity; 1 when it landed
+void MoveObjArc(GameObj* obj, float floorY, float gravity);  // a flight's frame: fall back onto floorY
 int  IsColRect(const ObjBox* a, int ax, int ay, int az, int flipA, const ObjBox* b, int bx,
                int by, int bz, int flipB);  // overlap, touching edges count
 int  IsColObj(const GameObj* a, const GameObj* b);   // body boxes overlap

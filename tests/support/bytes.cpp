@@ -30,3 +30,23 @@ Bytes OffsetTable(const std::vector<Bytes>& records) {
     for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
     return b;
 }
+
+void AddLoopAnims(AvtMotion* m, std::initializer_list<int> anims, int frames) {
+    for (int n : anims) {
+        if (n < 0) continue;
+        if ((int)m->anims.size() <= n) m->anims.resize(n + 1);
+        AvtAnim a;
+        a.present = 1;
+        a.next = n;
+        for (int f = 0; f < frames; f++) a.frames.push_back({0, 0, 0, 0, 0});
+        m->anims[n] = a;
+    }
+}
+
+Bytes OnePictureSet(const AvtMotion& m) {
+    std::vector<std::vector<ImageDesc>> groups(3);
+    groups[2].push_back(MakeImageDesc(0, 0, 8, 8, 4, 4));
+    Bytes out;
+    if (!MakeAvtMotFile(m, groups, &out)) out.clear();
+    return out;
+}

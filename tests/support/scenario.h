@@ -43,6 +43,7 @@
 #include "host/gamestate.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
+#include "progression/reward.h"
 #include "support/bytes.h"
 #include "support/test_support.h"
 #include "world/camera.h"
@@ -161,6 +162,20 @@ inline void TapOpenAlarm() {
     EngPostInput(&ev);
 }
 
+// A tap on the reward window once it has been drawn: the chest's open button while
+// a chest is still closed, else the OK button under the prize.
+inline void TapOpenReward() {
+    if (!g.rewardOpen || g_RewardFrame < 1) return;
+    EngInputEvent ev = {};
+    ev.count = 1;
+    ev.touches[0] = g_isRewardRandomBox ? EngTouch{0, (float)scrCx, (float)scrHeight - 30}
+                                        : EngTouch{0, (float)scrCx + 175, (float)scrHeight - 47};
+    ev.type = ENG_IN_TOUCH_BEGAN;
+    EngPostInput(&ev);
+    ev.type = ENG_IN_TOUCH_ENDED;
+    EngPostInput(&ev);
+}
+
 // Starts the battle of world 1, stage `stage` as the load-stage state does and runs
 // `frames` engine frames (the per-second and 0.2 s ticks come due on the engine's
 // clock); alarms are tapped away. The game must be running (HalvoranTest::StartGame).
@@ -225,6 +240,23 @@ inline Unit* NearestEnemy(float x, float z) {
 }
 
 // ------------------------------------------------------------------ the fixture
+// The battle record as the battle set-up leaves it on the usual lane: a battle of
+// `type` in the fight, its lane at y 266, 240 deep in 4 rows of 48 x 60 cells,
+// `columns` of them beyond the 128-pixel gate zone.
+inline void SetFightLane(int type, int columns) {
+    stBattle = BattleRecord{};
+    stBattle.battleType = type;
+    stBattle.battlePhase = PHASE_FIGHT;
+    stBattle.laneTop = 266;
+    stBattle.laneHeight = 240;
+    stBattle.laneRows = 4;
+    stBattle.cellWidth = 48;
+    stBattle.cellHeight = 60;
+    stBattle.gateZoneWidth = 128;
+    stBattle.laneColumns = columns;
+    stBattle.laneWidth = 48 * columns;
+}
+
 class BattleTest : public HalvoranTest {
 protected:
     enum { MOTION = 1, MAP_TYPE = 1 };
