@@ -34,7 +34,7 @@ namespace {
 enum { SOUND_BUY = 22, SOUND_KEY = 32 };
 enum { REWARD_IMAGE_LAYER = 4, REWARD_TEXT_LAYER = 5, VEIL = 128, BUTTON_W = 99, BUTTON_H = 53 };
 enum { CANDIDATE_PITCH = 70, DAILY_PITCH = 130, DAILY_ENTRY_W = 100, DAILY_ENTRY_H = 120, DAILY_TOP = 44 };
-enum { TWO_DAYS = 2 * DAY_SECONDS };
+enum { TWO_DAYS = 2 * DAY_SECONDS, TITLE_BAR_H = 40 };
 enum { CLEAR_BANNER_LEFT = 33, CLEAR_BANNER_RIGHT = 34, CLEAR_RAY = 35 };
 enum { PLAY_CHEST_FRONT = 124, PLAY_CHEST_BODY = 125 };
 enum { MENU_DAILY_FRAME = 8, MENU_TODAY = 35, MENU_BADGE = 107, MENU_DAILY_VIEWED = 196, MENU_CLAIMED = 218 };
@@ -69,9 +69,14 @@ void Number(float x, float y, int value) {
     DrawStr(x, y, text, 1);
 }
 
-void Title(const char* text, int r, int g, int b) {
-    SetFontColorRGB((float)r, (float)g, (float)b);
-    DrawStr((float)scrCx, 20, text, 1);
+// The window's title bar: a parchment band across the top with the title in ink.
+void Title(const char* text) {
+    SetColorRGB(226, 204, 156);
+    FillRect(0, 0, (float)scrWidth, TITLE_BAR_H);
+    SetColorRGB(120, 92, 50);
+    FillRect(0, TITLE_BAR_H, (float)scrWidth, 2);
+    SetFontColorRGB(78, 63, 30);
+    DrawStr((float)scrCx, TITLE_BAR_H / 2, text, 1);
 }
 
 // A day's prize row, day 1..7 (others: day 1).
@@ -164,7 +169,7 @@ void DrawReward(int x, int y) {
     if (!g.rewardOpen) return;
     Overlay o = BeginOverlay();
     if (g_isRewardRandomBox) {
-        Title("Fortune Chest", 255, 236, 180);
+        Title("Fortune Chest");
         DrawChest();
     } else {
         DrawPrize(x, y);
@@ -253,7 +258,7 @@ int KeyDailyBonus() {
 void DrawDailyBonus() {
     if (!g.dailyBonusWindow) return;
     Overlay o = BeginOverlay();
-    Title("Daily Bonus", 78, 63, 30);
+    Title("Daily Bonus");
     DrawDailyBonusList();
     if (IsBlindOpen()) DrawItemInfoPanel(g_itemIndex, 1, scrCx - 240, scrHeight - 82);
     DrawTextButton(scrCx + 126, scrHeight - 67, BUTTON_W, BUTTON_H, DAILY_CLAIM_KEY, "OK");

@@ -459,6 +459,7 @@ void DrawEnemyInfo(int x, int y, int kind) {
     if (g_SelectEnemySlotFrame == 0) {
         SetFontColorRGB(240, 226, 190);
         DrawStr((float)x + 128, (float)y + 34, GetEnemyName(kind), 1);
+        SetFontColorRGB(78, 63, 30);  // ink on the panel's parchment
         DrawTextView((float)x + 29, (float)y + 166, 200, 60, GetEnemyString(kind), 14, 10);
     }
     M_CopyImage((float)x + 21, (float)y + 162, imgMenu[PIC_PANEL_TEXT]);
