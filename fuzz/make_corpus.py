@@ -110,6 +110,14 @@ def main():
             "header_only": save_file(1, 0, 0)[:42],
             "statistics": scramble(b"V1.0.0" + struct.pack("<i", 3) + b"\x00" * 16180),
         },
+        "fuzz_strings": {
+            "pairs": b'"Start" = "Go";\n"Gold %d" = "%d Gold";\n"%s Lv %d" = "Lv %d %s";\n',
+            "escapes": b'"a\\nb" "a\\tb" "q\\"x" "x^y" "odd"',
+            "utf8": '"Start" = "\uc2dc\uc791";\n"Gold" = "\u30b4\u30fc\u30eb\u30c9";\n'.encode(),
+            "formats": b'"Gold %d" "%s%s%n" "Stage %d" "%d%%" "%" "%d %d"',
+            "long": b'"' + b"a" * 5120 + b'bcdef" "short"',
+            "unfinished": b'"k" "v" // note\n"dangling\\',
+        },
     }
     for target, files in seeds.items():
         out = os.path.join(root, target)

@@ -12,7 +12,7 @@ case $seconds in
 esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${HALVORAN_FUZZ_BUILD:-$root/build-fuzz}
-targets="fuzz_mixfile fuzz_motfile fuzz_map fuzz_motion fuzz_save"
+targets="fuzz_mixfile fuzz_motfile fuzz_map fuzz_motion fuzz_save fuzz_strings"
 
 generator=
 if command -v ninja >/dev/null 2>&1; then generator="-G Ninja"; fi

@@ -51,7 +51,8 @@ protected:
 
     // Taps the screen where a HUD slot's button is.
     void TapTroopSlot(int slot) {
-        Tap((float)(6 + HUD_SLOT_PITCH * slot + HUD_SLOT / 2), (float)(scrHeight - HUD_SLOT / 2 - 5));
+        Tap((float)(scrCx - 240 + HUD_SLOT_PITCH * slot + HUD_SLOT / 2),
+            (float)(scrHeight - HUD_BOTTOM_BAR + 7 + HUD_SLOT / 2));
     }
 
     // Taps a world point, or the screen's edge on its side when it is out of view.

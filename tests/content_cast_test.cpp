@@ -18,6 +18,7 @@
 #include "battle/magic.h"
 #include "graphics/draw.h"
 #include "resources/motfile.h"
+#include "support/content_gen.h"
 #include "support/test_support.h"
 
 namespace {
@@ -312,40 +313,14 @@ TEST_F(ContentCast, EveryMagicTypeIsCastByAKindInPlay) {
 // air (its flying animation shorter than the flight) and one that would never end
 // (a type that ends only by its life, given none).
 TEST_F(ContentCast, GeneratorRefusesMagicThatLandsInTheAirOrNeverEnds) {
-    std::string gen = std::string(EngGetResourceRoot()) + "/content/halvoran_gen";
-    if (!std::filesystem::exists(gen)) GTEST_SKIP() << "no generator at " << gen;
-    struct Case {
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case kCases[] = {
-        {"magicType=14 magicAnim=40 delay=7 speed=18", "magicType=14 magicAnim=40 delay=7 speed=30",
-         "shorter than its flight of 31 frames"},
-        {"magicType=15 magicAnim=40 delay=2 life=9", "magicType=15 magicAnim=40 delay=2 life=0",
+    if (GeneratorPath().empty()) GTEST_SKIP() << "no generator in the build";
+    const DataChange kChanges[] = {
+        {"skills_enemies.txt", "magicType=14 magicAnim=40 delay=7 speed=18",
+         "magicType=14 magicAnim=40 delay=7 speed=30", "shorter than its flight of 31 frames"},
+        {"skills_enemies.txt", "magicType=15 magicAnim=40 delay=2 life=9", "magicType=15 magicAnim=40 delay=2 life=0",
          "ends only by its life"},
     };
-    for (const Case& c : kCases) {
-        std::string data = writableDir + "data";
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(std::string(HALVORAN_CONTENT_DIR) + "/data", data,
-                              std::filesystem::copy_options::recursive);
-        std::string file = data + "/skills_enemies.txt";
-        std::stringstream text;
-        text << std::ifstream(file).rdbuf();
-        std::string skills = text.str();
-        size_t at = skills.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        skills.replace(at, strlen(c.from), c.to);
-        std::ofstream(file, std::ios::trunc) << skills;
-
-        std::string err = writableDir + "gen.err";
-        std::string cmd = "'" + gen + "' '" + writableDir + "out' --data '" + data + "' 2> '" + err + "'";
-        EXPECT_NE(system(cmd.c_str()), 0) << c.to;
-        std::stringstream msg;
-        msg << std::ifstream(err).rdbuf();
-        EXPECT_NE(msg.str().find(c.message), std::string::npos) << msg.str();
-    }
+    for (const DataChange& c : kChanges) ExpectGeneratorRefuses(writableDir, c);
 }
 
 // ==================================================================== the champion's skills

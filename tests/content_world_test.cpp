@@ -276,8 +276,8 @@ TEST_F(ContentWorld, EffectSetHoldsEveryEffectTheBattleStarts) {
 // ==================================================================== the battle sheet
 TEST_F(ContentWorld, BattleSheetHasTheShadowAndBarricadeDebris) {
     M_LoadImageAllFromMotFile("play.mot", 2, imgPlay);
-    M_LoadImageAllFromMotFile("play.mot", 0, imgNum);  // present but still empty
-    EXPECT_EQ(imgNum[0].texture, 0);
+    M_LoadImageAllFromMotFile("play.mot", 0, imgNum);  // the digit fonts, from font 0 on
+    EXPECT_NE(imgNum[0].texture, 0);
     const _IMAGE& shadow = imgPlay[9];
     ASSERT_NE(shadow.texture, 0);
     EXPECT_STREQ(g_Texture[shadow.texture].name, "play.png");

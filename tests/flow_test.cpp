@@ -41,6 +41,7 @@ protected:
         EnterStage(stage);
         Frames(1);
         ASSERT_EQ(GS_PLAY, g.gameState);
+        ASSERT_TRUE(RunUntilFight());
         Frames(1);
         if (IsAlarm()) {
             ASSERT_TRUE(TapAlarmAway());
@@ -164,10 +165,11 @@ TEST_F(FlowTest, RevivalCosts200GoldAndIsRefusedWithout) {
 TEST_F(FlowTest, GivingUpWhileDownLeadsToTheChampionMenuAndBack) {
     Enter(1);
     KnockOutChampion();
-    Frames(1);
+    // The revival button comes with the countdown, once the champion lies down.
+    for (int i = 0; i < 60 && pm.champion->reviveSeconds <= 0; i++) Frames(1);
     EXPECT_TRUE(HasButton(KEY_REVIVE));
-    EXPECT_TRUE(HasButton(KEY_CHAMP_MENU));
-    EXPECT_FALSE(HasButton(KEY_SPEED)) << "the screen's other buttons are dropped while down";
+    EXPECT_TRUE(HasButton(KEY_PAUSE));
+    EXPECT_FALSE(HasButton(KEY_STORE)) << "the screen's other buttons are dropped while down";
     PressGameKey(KEY_CHAMP_MENU);
     ASSERT_EQ(GS_HEROMENU, g.gameState);
     Frames(60);

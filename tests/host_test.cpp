@@ -117,6 +117,8 @@ TEST_F(HostTest, PauseInAFightOpensTheBattleMenu) {
     StartGame();
     Frames(1);
     SetGameState(GS_PLAY);
+    // The start banners hold the fight for 43 frames; the objective comes after.
+    for (int i = 0; i < 60 && stBattle.battlePhase == PHASE_READY; i++) Frames(1);
     Frames(1);
     ASSERT_EQ(PHASE_FIGHT, stBattle.battlePhase);
     ASSERT_TRUE(TapAlarmAway()) << "the objective is read first";

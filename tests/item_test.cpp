@@ -323,6 +323,8 @@ protected:
         EnterStage(1);
         Frames(2);
         ASSERT_EQ(GS_PLAY, g.gameState);
+        ASSERT_TRUE(RunUntilFight());
+        Frames(1);
         for (int i = 0; i < 200 && (IsAlarm() || stBattle.battlePhase != PHASE_FIGHT); i++) {
             TapOpenAlarm();
             EngRunFrame();

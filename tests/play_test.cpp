@@ -20,7 +20,8 @@ TEST_F(PlayTest, FromTheLogoIntoTheFirstBattle) {
     Tap((float)(scrCx + 100), (float)(scrCy + 70));
     // No save file: the intro story, then the start state, then the battle.
     ASSERT_TRUE(RunUntilState(GS_PLAY, 50));
-    Frames(10);
+    // The start banners take 43 frames before the fight and its objective.
+    Frames(50);
     ASSERT_TRUE(TapAlarmAway()) << "the objective is read first";
 
     // Losing focus pauses the fight; coming back shows the battle menu.

@@ -6,7 +6,7 @@
 namespace {
 enum { FIRST_DEFENSE = 1, TROOP_SLOT_KEY = 54 };
 enum { LOSE_LIMIT = 2400, CLEAR_LIMIT = 4000, THINK_EVERY = 6, EDGE = 8, GATE_GUARD = 64,
-       ITEM_SLOTS_RIGHT = 56 };
+       ITEM_SLOTS_RIGHT = 56, BOTTOM_BAR = 54 };
 
 class ScenarioTest : public HalvoranTest {
 protected:
@@ -52,6 +52,12 @@ protected:
         if (UnitScreenPoint(e, &sx, &sy)) {
             Tap(sx, sy);
             tapped = e;
+            return;
+        }
+        // One below the field part of the screen: a walk to the lowest point above
+        // the bottom bar, where the champion takes it on by itself.
+        if (sx >= ITEM_SLOTS_RIGHT && sx < scrWidth - EDGE && sy >= scrHeight - BOTTOM_BAR) {
+            Tap(sx, (float)(scrHeight - BOTTOM_BAR - EDGE));
             return;
         }
         // The left edge's taps pass right of the item slots.

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ protected:
         ASSERT_NE(nullptr, f);
         fputs("\x89PNG\r\n\x1a\n not really", f);
         fclose(f);
+        // Labels find the generated package's fonts in this package too.
+        EngSetSearchPath("resources-small");
+        std::string fonts = std::string(EngGetResourceRoot()) + "/resources-small/fonts";
+        char* real = realpath(fonts.c_str(), nullptr);
+        ASSERT_NE(nullptr, real) << fonts;
+        ASSERT_EQ(0, symlink(real, (dir + "/fonts").c_str()));
+        free(real);
         EngSetResourceRoot(dir.c_str());
         EngSetSearchPath("");
         tex = EngLoadTexture("atlas.png");
@@ -200,7 +208,7 @@ TEST_F(SdlBackendTest, LabelsClipAndReuseTheirTexture) {
     auto label = [](int clip) {
         EngLabel* l = EngAddLabel(0);
         l->text = EngPushText("HHHHHH");
-        l->font = "NoSuchFont";  // falls back to a system font
+        l->font = "NoSuchFont";  // drawn with the package's default font
         l->size = 16;
         l->x = l->y = 32;
         l->hAlign = ENG_HALIGN_CENTER;

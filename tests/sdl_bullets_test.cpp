@@ -17,53 +17,19 @@
 #include "engine/backend.h"
 #include "host/screens.h"
 #include "support/scenario.h"
+#include "support/sdl_game.h"
 #include "support/sdl_picture.h"
 
 namespace {
 
-enum { FIRST_DEFENSE = 1, FIRE_TOWER = 23, TOWER_AHEAD = 200, SETTLE_FRAMES = 60 };
+enum { FIRST_DEFENSE = 1, FIRE_TOWER = 23, TOWER_AHEAD = 200, SETTLE_FRAMES = 60 + READY_FRAMES };
 
-AppDelegate app;
-EngBackend desktop;
-
-// Draws the battle of the current frame again without advancing it.
-class RedrawLayer : public EngLayer {
-public:
-    bool init() override {
-        initWithColor(pMainLayer->color());
-        return true;
-    }
-    void draw() override {
-        removeAllChildren();
-        SetLookAt(0);
-        RenderGame();
-    }
-};
 RedrawLayer redraw;
 
 // The burning ball glows (additive): near white-yellow over the grass.
 int Glowing(SDL_Color c) { return c.r > 220 && c.g > 190 && c.b < c.r; }
 
-class SdlBulletsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        desktop = *EngSdlBackend();
-        desktop.realTime = 0;  // one frame interval per frame, as the headless clock
-        ASSERT_EQ(1, EngInit(&desktop, 960, 640, ENG_FLAG_HIDDEN)) << SDL_GetError();
-        char tmpl[] = "/tmp/halvoran-bullets-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
-        EngSetWritablePath((dir + "/").c_str());
-        EngSetSearchPath("resources-small");
-        ASSERT_EQ(1, EngRunApplication(&app));
-    }
-    void TearDown() override {
-        EngShutdown();
-        std::string cmd = "rm -rf '" + dir + "'";
-        if (!dir.empty() && system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << dir;
-    }
-    std::string dir;
-};
+class SdlBulletsTest : public SdlGameTest {};
 
 TEST_F(SdlBulletsTest, ABallInFlightShowsOnTheField) {
     LoadCommonSheets();

@@ -398,7 +398,7 @@ TEST_F(StageRunTest, AStageRunsOnTheEngineClockUntilItsRuleEndsIt) {
     StartGame();
     ASSERT_TRUE(MakeOverlayPackage(writableDir + "pkg",
                                    {{"world1_1.mot", TileSetWithStages(StageTableBytes({empty, waves}))}}));
-    RunStage(1, 40);
+    RunStage(1, 40 + READY_FRAMES);
     EXPECT_EQ(GS_PLAY, g.gameState);
     EXPECT_EQ(1440, swMapW);
     EXPECT_EQ(1, g_maxStage);
@@ -406,8 +406,8 @@ TEST_F(StageRunTest, AStageRunsOnTheEngineClockUntilItsRuleEndsIt) {
     EXPECT_GE(stBattle.wavesMade, 1);
     EXPECT_LT(stBattle.wavesMade, 6);
 
-    // Won as soon as the objective has been read.
-    RunStage(0, 24);
+    // Won as soon as the start banners are over and the objective has been read.
+    RunStage(0, 24 + READY_FRAMES);
     EXPECT_EQ(GS_CLEAR, g.gameState);
 }
 

@@ -3,17 +3,27 @@
 #include "support/test_support.h"
 
 #include "engine/engine.h"
+#include "graphics/draw.h"
 #include "graphics/text.h"
+#include "host/bridge.h"
 #include "host/host.h"
 #include "host/touch.h"
+#include "resources/motfile.h"
 
 namespace {
+int languageCode, languageAsked;
+int CountedLanguage() {
+    languageAsked++;
+    return languageCode;
+}
+
 class TextTest : public HalvoranTest {
 protected:
     void SetUp() override {
         HalvoranTest::SetUp();
         EngClearDisplayList();
         scrHeight = 320;
+        mg.screenH = 320;
         g_TextLayer = 1;
         SetFontColorRGB(0, 0, 0);
         mTouch = TouchRecord{};
@@ -102,5 +112,93 @@ TEST_F(TextTest, TextGoesToTheTextLayerInTheCurrentColour) {
     EXPECT_EQ(128, r[0].label.color.g) << "channels are truncated";
     EXPECT_EQ(255, r[0].label.color.b);
     SetTextLayer(1);
+}
+// The y-down design point is turned over with the window's fractional height, not
+// the truncated integer one.
+TEST_F(TextTest, PositionsFollowTheFractionalScreenHeight) {
+    mg.screenH = 333.75f;
+    scrHeight = 333;
+    DrawStr(10, 40, "Start", 1);
+    EXPECT_FLOAT_EQ(333.75f - 40, Last().y);
+    DrawText(20, 30, 100, 40, "Gold", 0, 0);
+    EXPECT_FLOAT_EQ(333.75f - 30 - 20, Last().y);
+    DrawTextView(10, 50, 200, 60, "Story", 0, 0);
+    EXPECT_FLOAT_EQ(333.75f - 50 - 60, Last().y);
+    EXPECT_FLOAT_EQ(333.75f - 50 - 60, Last().clipY);
+}
+
+// DrawStr and DrawTextView always name the display face; DrawText asks the shell for
+// the language on every call and takes the Japanese face for code 2 only.
+TEST_F(TextTest, FontsFollowTheCallAndTheLanguageAskedEachTime) {
+    ShellServices services = {};
+    services.getLanguageCode = CountedLanguage;
+    SetShellServices(&services);
+    languageAsked = 0;
+    struct Case {
+        int language;
+        const char* boxFont;
+    } cases[] = {{0, "fonts/LithosPro-Regular.otf"}, {1, "fonts/LithosPro-Regular.otf"},
+                 {2, "fonts/DroidSansJapanese.ttf"}, {3, "fonts/LithosPro-Regular.otf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        languageCode = c.language;
+        DrawText(0, 0, 100, 20, "Gold", 0, 0);
+        EXPECT_STREQ(c.boxFont, Last().font);
+        DrawStr(0, 0, "Gold", 0);
+        EXPECT_STREQ("LithosPro-Regular", Last().font);
+        DrawTextView(0, 0, 100, 20, "Gold", 0, 0);
+        EXPECT_STREQ("LithosPro-Regular", Last().font);
+    }
+    EXPECT_EQ(4, languageAsked) << "one question per DrawText call";
+    SetShellServices(nullptr);
+}
+
+// Out-of-range and not-a-number colour channels become 0 or 255, never undefined.
+TEST_F(TextTest, ColourChannelsAreClampedBytes) {
+    SetFontColorRGB(-5, 254.99f, __builtin_nanf(""));
+    DrawStr(0, 0, "Yes", 1);
+    EXPECT_EQ(0, Last().color.r);
+    EXPECT_EQ(254, Last().color.g);
+    EXPECT_EQ(0, Last().color.b);
+    EXPECT_EQ(255, Last().color.a);
+}
+
+// A text drawn before an image, both in screen space under a zoom, with every image
+// state set: the label keeps the font colour, full opacity and its unzoomed place,
+// and is drawn above the image once the frame is sorted by z-order.
+struct TextThenImage : EngLayer {
+    void draw() override {
+        EngClearDisplayList();
+        SetAlpha(100);
+        SetImageColorRGB(10, 20, 30);
+        SetImageFX(1);
+        DrawStr(100, 40, "Over", 1);
+        M_CopyImage(100, 40, imgRect[0]);
+        SetImageFX(0);
+        SetAlpha(0);
+    }
+};
+
+TEST_F(TextTest, TextIgnoresTheImageStateAndStaysAboveImagesDrawnLater) {
+    StartGame();
+    mg.zoom = 2;
+    SetLookAt(0);
+    SetFontColorRGB(255, 255, 255);
+    TextThenImage layer;
+    EngRunLayer(&layer);
+    EngRunFrame();
+    int n = 0;
+    const EngRecord* r = EngGetDisplayList(&n);
+    ASSERT_EQ(2, n);
+    EXPECT_EQ(ENG_REC_SPRITE, r[0].kind);
+    ASSERT_EQ(ENG_REC_LABEL, r[1].kind) << "the text is drawn last, above the image";
+    EXPECT_FLOAT_EQ(200, r[0].sprite.x) << "the image is zoomed";
+    const EngLabel& l = r[1].label;
+    EXPECT_FLOAT_EQ(100, l.x) << "the text is not";
+    EXPECT_FLOAT_EQ(mg.screenH - 40, l.y);
+    EXPECT_EQ(255, l.color.r);
+    EXPECT_EQ(255, l.color.g);
+    EXPECT_EQ(255, l.color.b);
+    EXPECT_EQ(255, l.color.a);
 }
 }  // namespace

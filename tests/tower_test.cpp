@@ -17,6 +17,7 @@
 #include "actors/unit.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
+#include "battle/hud.h"
 #include "battle/item.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -443,7 +444,7 @@ TEST_F(TowerTest, TheEndlessChestOpensOnAClearedFloorAndReleasesTheExit) {
 }
 
 // ==================================================================== the flag menu
-TEST_F(TowerTest, TheFlagMenuOffersItsKindsAndItsInfoBoxSlidesInAndOut) {
+TEST_F(TowerTest, TheFlagMenuOffersItsKindsAndItsBarSlidesInAndOut) {
     SetTower();
     Champion(264, 104);
     DoTowerAll();
@@ -470,26 +471,6 @@ TEST_F(TowerTest, TheFlagMenuOffersItsKindsAndItsInfoBoxSlidesInAndOut) {
     std::vector<int> bar;
     for (int k = 64; k <= 75; k++) bar.push_back(k);
     EXPECT_EQ(bar, keys());
-
-    // A picked kind opens the info box (build 28, close 4) in 8 frames; without the
-    // pick it closes twice as fast and clears the picked kind.
-    stBattle.towerPickActive = 1;
-    stBattle.towerPickKind = 3;
-    for (int f = 0; f < 8; f++) {
-        InitMBtn();
-        DrawBattleUI_TowerMenu(0);
-    }
-    EXPECT_EQ(8, stBattle.towerInfoFrames);
-    std::vector<int> withBox = bar;
-    withBox.insert(withBox.begin(), {4, 28});
-    EXPECT_EQ(withBox, keys());
-    stBattle.towerPickActive = 0;
-    for (int f = 0; f < 3; f++) DrawBattleUI_TowerMenu(0);
-    EXPECT_EQ(2, stBattle.towerInfoFrames);
-    EXPECT_EQ(3, stBattle.towerPickKind);
-    DrawBattleUI_TowerMenu(0);
-    EXPECT_EQ(0, stBattle.towerInfoFrames);
-    EXPECT_EQ(-1, stBattle.towerPickKind);
 
     // Away from every spot the bar slides shut and closes itself.
     Champion(600, 120);

@@ -20,6 +20,7 @@
 #include "progression/reward.h"
 #include "progression/worldmap.h"
 #include "resources/save.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -86,8 +87,14 @@ protected:
         Frames(1);
     }
     void TapYes() {
-        Tap((float)(scrCx + 50), (float)(scrCy + 30));
+        Tap((float)(scrCx + 50), (float)(scrCy - 10));
         Frames(1);
+    }
+
+    static bool HasButton(int key) {
+        for (const MBtnRegion& b : MBtn)
+            if (b.used && b.key == key) return true;
+        return false;
     }
 
     bool HasLabel(const std::string& text) {
@@ -120,15 +127,14 @@ TEST_F(WorldMapTest, ANewGameAfterTrainingSelectsTheOpenFirstStage) {
     for (int s = 2; s <= WORLDMAP_SPOTS; s++) EXPECT_EQ(0, GetData_StageClearStar(1, s)) << s;
     EXPECT_TRUE(HasLabel("Stage 1"));
     EXPECT_TRUE(HasLabel("High Score: 0"));
-    EXPECT_TRUE(HasLabel("Start")) << "the open stage offers the start button";
+    EXPECT_TRUE(HasButton(WORLDMAP_START_KEY)) << "the open stage offers the start button";
     EXPECT_EQ(1, adHides);
     EXPECT_EQ(1, rankShows);
     EXPECT_EQ(1, giftRequests) << "the platform is asked for gifts once on entering";
     // Every spot and the chest register a region; a locked stage shows no start.
     TapSpot(2);
     EXPECT_EQ(2, g.selectStage);
-    EXPECT_FALSE(HasLabel("Start"));
-    EXPECT_TRUE(HasLabel("Locked"));
+    EXPECT_FALSE(HasButton(WORLDMAP_START_KEY)) << "the title bar shows the locked plate";
 }
 
 TEST_F(WorldMapTest, TheEndlessStageOpensOnceStageThirtyIsCleared) {
@@ -355,7 +361,7 @@ TEST_F(WorldMapTest, EnemyIconsOpenThePanelForListedKinds) {
     EXPECT_TRUE(g_isSelectEnemySlot);
     Frames(3);
     EXPECT_EQ(0, g_SelectEnemySlotFrame);
-    EXPECT_TRUE(HasLabel(GetEnemyName(2)));
+    EXPECT_TRUE(HasLabel(GetLocalString(GetEnemyName(2)))) << "the kind's name as the strings file gives it";
     ASSERT_NE(nullptr, pPreUnit);
     EXPECT_EQ(2, pPreUnit->avt.kind);
     int units = ActiveUnits();

@@ -1,6 +1,6 @@
 // build.cpp - turns the design data into package files: a sheet's MotFile (with
 // the motion tables of figures and effects) and texture, a map file, and the
-// content manifest.
+// content manifest (the strings files are strings.cpp's).
 #include <math.h>
 #include <stdio.h>
 
@@ -143,7 +143,7 @@ std::string ManifestMarkdown(const ContentDef& content) {
     std::string md =
         "# Content manifest\n\n"
         "Every package file the generator writes: sheet by sheet and group by group every\n"
-        "picture, every animation of the motion sets, and the maps. Sizes and pivots are\n"
+        "picture, every animation of the motion sets, the maps and the strings files. Sizes and pivots are\n"
         "texture pixels; the pivot is measured from the picture's top-left corner. Written by\n"
         "`halvoran_gen --manifest content/MANIFEST.md` from the design data in content/data/;\n"
         "edit those, not this file.\n";
@@ -199,5 +199,6 @@ std::string ManifestMarkdown(const ContentDef& content) {
         }
     }
     md += CastManifest(content);
+    md += StringsManifest(content);
     return md;
 }

@@ -1,19 +1,17 @@
 // castdata.cpp - the cast of the game: the hero table (entry 4 of "play.mot"),
 // the enemy table (entry 4 of "menu.mot"), the skill records of every motion set
-// (its entry 4) and the English texts of the table keys, with the checks that tie
-// them together. Data files:
+// (its entry 4), with the checks that tie them together and to the English texts
+// of the table keys (read with the strings files, strings.cpp). Data files:
 //
 //   heroes.txt / enemies.txt   a `columns` line naming the numeric columns, then
 //                              one row per kind: KIND ["name key"] VALUES... "what"
 //                              (hero rows carry their name key after the kind)
 //   skills_*.txt               set MOTION "what", then records of that set:
 //                              skill N [like=M] FIELD=VALUE ... "what"
-//   strings_en.txt             KEY<TAB>TEXT, one a line ('#' starts a comment line)
 #include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -242,34 +240,6 @@ int LoadSkills(const std::string& dataDir, const std::string& file, ContentDef* 
     for (SheetDef& s : content->sheets) {
         std::sort(s.skillDocs.begin(), s.skillDocs.end(),
                   [](const SkillDoc& a, const SkillDoc& b) { return a.number < b.number; });
-    }
-    return 1;
-}
-
-// ==================================================================== strings
-int LoadStrings(const std::string& dataDir, const std::string& file, ContentDef* content) {
-    std::ifstream in(dataDir + "/" + file);
-    if (!in) {
-        fprintf(stderr, "halvoran_gen: cannot read %s/%s\n", dataDir.c_str(), file.c_str());
-        return 0;
-    }
-    std::string text;
-    std::set<std::string> seen;
-    int line = 0;
-    while (std::getline(in, text)) {
-        line++;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (text.empty() || text[0] == '#') continue;
-        size_t tab = text.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 >= text.size())
-            return DataFail(file, line, "expected: KEY<TAB>TEXT");
-        StringDef s = {text.substr(0, tab), text.substr(tab + 1)};
-        if (s.text.find('"') != std::string::npos) return DataFail(file, line, "a text holds no double quote");
-        for (size_t i = 0; i < s.text.size(); i++)
-            if (s.text[i] == '\\' && (i + 1 >= s.text.size() || s.text[i + 1] != 'n'))
-                return DataFail(file, line, "the only escape is \\n");
-        if (!seen.insert(s.key).second) return DataFail(file, line, "key given twice: " + s.key);
-        content->strings.push_back(s);
     }
     return 1;
 }
@@ -515,13 +485,6 @@ std::string CastManifest(const ContentDef& c) {
             snprintf(buf, sizeof buf, "| %d | ", s.first);
             md += buf + line + " |\n";
         }
-    }
-    if (!c.strings.empty()) {
-        snprintf(buf, sizeof buf, "\n## Strings of the tables (`%s`)\n\n%s. The English text of every key the "
-                 "tables name; the strings files are made from it.\n\n| Key | English text |\n|---|---|\n",
-                 c.stringsList.c_str(), c.stringsWhat.c_str());
-        md += buf;
-        for (const StringDef& s : c.strings) md += "| " + s.key + " | " + s.text + " |\n";
     }
     return md;
 }

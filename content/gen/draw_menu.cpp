@@ -91,6 +91,7 @@ void Plate(cairo_t* cr, double cx, double cy, double r, uint32_t face, double ri
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
     FillTwoTone(cr, MixRgb(face, WHITE, 0.12), face, cx - r, cy + r, cx + r, cy - r);
 }
+}  // namespace
 
 // A heater shield w wide from top y0 to its point at y1, centred on cx.
 void PathHeater(cairo_t* cr, double cx, double y0, double y1, double w) {
@@ -111,7 +112,6 @@ void PathHeart(cairo_t* cr, double cx, double cy, double r) {
     cairo_curve_to(cr, cx + r, cy + r * 0.1, cx + r * 0.4, cy + r * 0.55, cx, cy + r);
     cairo_close_path(cr);
 }
-}  // namespace
 
 // The arrows, w x h, gold with an ink outline: "onwards" points right across the
 // picture (the way to the exit), "pointer" points down with its tip at the bottom

@@ -14,8 +14,8 @@
 #include "gen/paint.h"
 
 namespace {
-// The small digits, 5 x 6 cells: status and shield seconds, buff values, burn and
-// poison damage.
+// The round digits, 5 x 6 cells: at one pixel a cell the small numbers over bodies
+// (font 2), at two the counts on badges and slots (font 6).
 const char* const SMALL[10][6] = {
     {".###.", "##.##", "##.##", "##.##", "##.##", ".###."},
     {"..##.", ".###.", "..##.", "..##.", "..##.", ".####"},
@@ -29,8 +29,9 @@ const char* const SMALL[10][6] = {
     {".###.", "##.##", "##.##", ".####", "...##", ".###."},
 };
 
-// The block digits, 6 x 8 cells: the HUD, the enemy stats and, at twice the cell,
-// the endless floor number.
+// The block digits, 6 x 8 cells: at one pixel a cell the battle's numbers (the
+// HUD, spirit, costs short of spirit, gains), at two the large numbers (result
+// rows and total, prices, day numbers, the endless floor).
 const char* const BLOCK[10][8] = {
     {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."},
     {"..##..", ".###..", "####..", "..##..", "..##..", "..##..", "..##..", "######"},
@@ -44,35 +45,43 @@ const char* const BLOCK[10][8] = {
     {".####.", "##..##", "##..##", ".#####", "....##", "....##", "##..##", ".####."},
 };
 
-// The signs, in the look of font 3: plus, minus, slash, colon. The minus keeps a
-// clear row above its bar: drawn 2 points lower than the digits, the bar then sits
-// on the block digits' middle rows.
+// The signs, white in an ink border like the HUD digits they mostly stand beside:
+// plus, minus, slash, colon. The minus keeps a clear row above its bar: drawn 2
+// points lower than the digits, the bar then sits on the block digits' middle rows.
 const char* const PLUS[] = {"..##..", "..##..", "######", "######", "..##..", "..##.."};
 const char* const MINUS[] = {".....", "#####", "#####"};
 const char* const SLASH[] = {"..##", "..##", ".##.", ".##.", "##..", "##.."};
 const char* const COLON[] = {"##", "##", "..", "..", "##", "##"};
 
+enum { NUM_FONT_COUNT = 11 };
+
 struct NumStyle {
-    int font;
     const char* const* rows;  // the first row of digit 0; digits follow one another
     int count;                // rows per glyph
     int cell, ink;            // pixels
     uint32_t lit, shade, edge;  // edge 0: no bright top edge
 };
 
-const uint32_t WHITE_SHADE = 0xCDD6E0, GOLD_LIT = 0xFFDF6A;
+const uint32_t WHITE_SHADE = 0xCDD6E0, GOLD_LIT = 0xFFDF6A, GREEN_LIT = 0x9CF06A, GREEN = 0x3FB04A;
 
-const NumStyle styles[] = {
-    {2, &SMALL[0][0], 6, 1, 1, WHITE, WHITE_SHADE, 0},
-    {3, &BLOCK[0][0], 8, 1, 1, GOLD_LIT, GOLD, 0},
-    {4, &BLOCK[0][0], 8, 1, 1, CREAM, CREAM_SHADE, 0},
-    {9, &BLOCK[0][0], 8, 2, 2, GOLD_LIT, GOLD, GOLD_HI},
+// Font f is entry f, with the ground it is read on: the ink border carries each on
+// light and dark grounds alike.
+const NumStyle styles[NUM_FONT_COUNT] = {
+    {&BLOCK[0][0], 8, 2, 1, CREAM, CREAM_SHADE, WHITE},      // result rows, on leather
+    {&BLOCK[0][0], 8, 2, 1, RED_HI, RED, FIRE_HI},           // result total, on gold
+    {&SMALL[0][0], 6, 1, 1, WHITE, WHITE_SHADE, 0},          // over bodies
+    {&BLOCK[0][0], 8, 1, 1, WHITE, WHITE_SHADE, 0},          // HUD, on dark plates
+    {&BLOCK[0][0], 8, 1, 1, ICE_HI, ICE, 0},                 // spirit, enemy stats
+    {&BLOCK[0][0], 8, 2, 1, BRONZE_HI, BRONZE, GOLD_HI},     // prices, drawn at 65 %
+    {&SMALL[0][0], 6, 2, 1, GOLD_HI, GOLD, 0},               // counts on badges, slots, prizes
+    {&BLOCK[0][0], 8, 1, 1, RED_HI, RED, 0},                 // a cost short of spirit
+    {&BLOCK[0][0], 8, 1, 1, GREEN_LIT, GREEN, 0},            // gains, next-level values
+    {&BLOCK[0][0], 8, 2, 2, GOLD_LIT, GOLD, GOLD_HI},        // the endless floor
+    {&BLOCK[0][0], 8, 2, 1, WHITE, WHITE_SHADE, ICE_HI},     // day numbers, countdowns
 };
 
 const NumStyle* FindStyle(int font) {
-    for (const NumStyle& s : styles)
-        if (s.font == font) return &s;
-    return nullptr;
+    return font >= 0 && font < NUM_FONT_COUNT ? &styles[font] : nullptr;
 }
 
 int Filled(const char* const* rows, int count, int c, int r) {
@@ -105,7 +114,7 @@ void PaintCells(cairo_t* cr, const char* const* rows, int count, double x, doubl
 }
 }  // namespace
 
-// Glyph d of font f, arg "F:D" (fonts 2, 3, 4 and 9), drawn from the top left.
+// Glyph d of font f, arg "F:D" (fonts 0..10), drawn from the top left.
 void DrawNumDigit(cairo_t* cr, double w, double h, const std::string& arg) {
     const NumStyle* s = FindStyle(atoi(arg.c_str()));
     size_t colon = arg.find(':');
@@ -117,7 +126,7 @@ void DrawNumDigit(cairo_t* cr, double w, double h, const std::string& arg) {
     (void)h;
 }
 
-// A sign beside numbers in the gold of font 3: plus, minus, slash, colon. Slash and
+// A sign beside numbers, white like font 3: plus, minus, slash, colon. Slash and
 // colon are drawn shorter than the digits, so that they sit inside the digits'
 // height whether a layout puts them level with the digits or 2 points lower.
 void DrawNumSign(cairo_t* cr, double w, double h, const std::string& arg) {
@@ -126,7 +135,7 @@ void DrawNumSign(cairo_t* cr, double w, double h, const std::string& arg) {
     // The colon keeps a clear column each side, so that the numbers around it stand
     // one pixel off its dots.
     double x = arg == "colon" ? 2 : 1;
-    PaintCells(cr, rows, count, x, 1, 1, 1, GOLD_LIT, GOLD, 0);
+    PaintCells(cr, rows, count, x, 1, 1, 1, WHITE, WHITE_SHADE, 0);
     (void)w;
     (void)h;
 }

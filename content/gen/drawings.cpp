@@ -116,7 +116,16 @@ static const DrawingDef drawings[] = {
     {"menu_buff_icon", DrawMenuBuffIcon},
     {"menu_flag_button", DrawMenuFlagButton},
     {"menu_frame", DrawMenuFrame},
+    {"menu_bar", DrawMenuBar},
+    {"menu_side_button", DrawMenuSideButton},
+    {"menu_emblem", DrawMenuEmblem},
+    {"menu_stage_plate", DrawMenuStagePlate},
+    {"menu_button_plate", DrawMenuButtonPlate},
+    {"menu_answer", DrawMenuAnswer},
     {"item_icon", DrawItemIcon},
+    {"hud_piece", DrawHudPiece},
+    {"hud_skill_icon", DrawHudSkillIcon},
+    {"hud_troop_icon", DrawHudTroopIcon},
     // worldmap_00.mot and the map's pictures
     {"world_map", DrawWorldMapPicture},
     {"world_spot", DrawWorldSpot},
@@ -149,6 +158,7 @@ static const DrawingDef drawings[] = {
     {"over_decor", DrawOverDecor},
     {"ending_scene", DrawEndingScene},
     {"curtain", DrawCurtain},
+    {"curtain_mirrored", DrawCurtainMirrored},
     {"blood_frame", DrawBloodFrame},
 };
 

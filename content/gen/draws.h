@@ -133,6 +133,15 @@ void DrawMenuShieldMark(cairo_t* cr, double w, double h, const std::string& arg)
 void DrawMenuBuffIcon(cairo_t* cr, double w, double h, const std::string& arg);   // haste, attack, defence, regen
 void DrawMenuFlagButton(cairo_t* cr, double w, double h, const std::string& arg); // opens the flag bar
 
+// ------------------------------------------------------------------ menu frames and the curtain's mirror (draw_frames.cpp)
+void DrawMenuBar(cairo_t* cr, double w, double h, const std::string& arg);         // 480 wide band, cut in halves
+void DrawMenuSideButton(cairo_t* cr, double w, double h, const std::string& arg);  // title bar plate; locked
+void DrawMenuEmblem(cairo_t* cr, double w, double h, const std::string& arg);      // skills, troops, flags, shop, map
+void DrawMenuStagePlate(cairo_t* cr, double w, double h, const std::string& arg);  // bottom bar's stage plaque
+void DrawMenuButtonPlate(cairo_t* cr, double w, double h, const std::string& arg); // yes/no box button
+void DrawMenuAnswer(cairo_t* cr, double w, double h, const std::string& arg);      // no (cross), yes (tick)
+void DrawCurtainMirrored(cairo_t* cr, double w, double h, const std::string& arg); // DrawCurtain flipped
+
 // ------------------------------------------------------------------ play.mot
 // (draw_numbers.cpp: digits and signs)
 void DrawNumDigit(cairo_t* cr, double w, double h, const std::string& arg);       // F:D, fonts 2, 3, 4, 9
@@ -168,6 +177,15 @@ void DrawBloodFrame(cairo_t* cr, double w, double h, const std::string& arg);   
 void DrawWorldMapPicture(cairo_t* cr, double w, double h, const std::string& arg);  // the 1020 x 320 map
 void DrawWorldSpot(cairo_t* cr, double w, double h, const std::string& arg);    // base, flag, locked, markers, cleared, glow
 void DrawFortuneChest(cairo_t* cr, double w, double h, const std::string& arg); // front, world, halo
+
+// Shapes the menu and HUD pictures share (draw_menu.cpp), on the current path.
+void PathHeater(cairo_t* cr, double cx, double y0, double y1, double w);  // heater shield, top y0, point y1
+void PathHeart(cairo_t* cr, double cx, double cy, double r);  // heart of half-width r
+
+// ------------------------------------------------------------------ the battle HUD (draw_hud.cpp)
+void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg);      // buttons, panels, bars, icons
+void DrawHudSkillIcon(cairo_t* cr, double w, double h, const std::string& arg);  // champion skill 0..15
+void DrawHudTroopIcon(cairo_t* cr, double w, double h, const std::string& arg);  // troop kind 0..11
 
 // ------------------------------------------------------------------ items, menu frames, portraits (draw_items.cpp)
 void DrawItemIcon(cairo_t* cr, double w, double h, const std::string& arg);      // potions, coin, chests, calls

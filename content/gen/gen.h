@@ -8,10 +8,11 @@
 //   figure   an animated figure's motion set: its parts (each stored turned in
 //            steps of 90 / angles degrees, once per skin), the skeleton that joins
 //            them, poses and animations (figure.cpp);
-//   heroes, enemies, skills, strings
+//   heroes, enemies, skills
 //            the hero and enemy tables of entry 4 of "play.mot" and "menu.mot", the
-//            skill records of the motion sets, the texts of the table keys
-//            (castdata.cpp);
+//            skill records of the motion sets (castdata.cpp);
+//   strings  a strings file of one language: every text the game draws, keyed
+//            by its English text (strings.cpp);
 //   effects  the shared effect set: one line per effect animation, each frame a
 //            picture of its own (effects.cpp);
 //   map      a battlefield map file: tile grids and zones (mapdata.cpp).
@@ -141,15 +142,26 @@ struct TableDef {
 };
 
 struct StringDef {
-    std::string key, text;
+    std::string key, text;       // as written: a backslash-n stands for a line break
+    int line;                    // in the data file, for messages
+};
+
+// One strings file of the package: "key" = "text"; pairs in the English order.
+struct StringsFileDef {
+    std::string file;            // "Localizable_english.txt"
+    std::string language;        // "en", "ko", "ja"
+    std::string list;            // data file name
+    std::string what;
+    std::vector<StringDef> texts;
 };
 
 struct ContentDef {
     std::vector<SheetDef> sheets;
     std::vector<MapFileDef> maps;
     std::vector<TableDef> tables;
-    std::vector<StringDef> strings;
+    std::vector<StringDef> strings;  // the English texts: the key set of every language
     std::string stringsList, stringsWhat;
+    std::vector<StringsFileDef> stringsFiles;
 };
 
 // ------------------------------------------------------------------ design data
@@ -159,14 +171,21 @@ int  LoadFigure(const std::string& dataDir, SheetDef* sheet);        // 1 ok
 int  LoadEffects(const std::string& dataDir, SheetDef* sheet);       // 1 ok
 int  LoadMapData(const std::string& dataDir, MapFileDef* map);       // 1 ok
 // The cast (castdata.cpp): the hero or enemy table of a sheet's entry 4, the skill
-// records of the motion sets, the texts of the table keys, and the checks that tie
-// them together (every row's set, skin and skill exist, every key has a text).
+// records of the motion sets, and the checks that tie them together (every row's
+// set, skin and skill exist, every key the tables name has a text).
 int  LoadTable(const std::string& dataDir, const std::string& kind, SheetDef* sheet, TableDef* table);
 int  LoadSkills(const std::string& dataDir, const std::string& file, ContentDef* content);  // 1 ok
-int  LoadStrings(const std::string& dataDir, const std::string& file, ContentDef* content);  // 1 ok
 int  CheckCast(const ContentDef& content);  // 1 when every cross-reference holds
+// The strings files (strings.cpp): a data file of KEY<TAB>TEXT lines per language,
+// the English one first; every language holds the English key set, and every text
+// keeps its key's conversions and what the game's parser can carry (no double
+// quote, no backslash but the line break).
+int  LoadStrings(const std::string& dataDir, StringsFileDef* file);  // 1 ok
+int  CheckStrings(const ContentDef& content);  // 1 when every language holds every key
+int  BuildStringsFile(const StringsFileDef& file, const std::string& outDir);  // 1 ok
+std::string StringsManifest(const ContentDef& content);  // the files and every key's texts
 int  TableValue(const TableDef& table, const TableRow& row, const char* column);  // 0 when absent
-std::string CastManifest(const ContentDef& content);  // tables, skill records, strings keys
+std::string CastManifest(const ContentDef& content);  // the tables and the skill records
 void SkillManifest(const SheetDef& sheet, std::string* md);  // a set's skill records
 
 // ------------------------------------------------------------------ drawings

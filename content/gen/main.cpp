@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
             if (!BuildSheet(&s, outDir)) return 1;
         for (const MapFileDef& m : content.maps)
             if (!BuildMapFile(m, outDir)) return 1;
+        for (const StringsFileDef& f : content.stringsFiles)
+            if (!BuildStringsFile(f, outDir)) return 1;
     }
     if (!lineup.empty() && !WriteLineup(&content, lineup)) return 1;
     if (!frames.empty() && !WriteFrameSheet(&content, framesMotion, framesSkin, framesScale, framesAnim, frames)) return 1;

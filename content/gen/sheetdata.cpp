@@ -1,5 +1,7 @@
 // sheetdata.cpp - reads the manifest of package files and the picture lists of
 // plain sheets.
+#include <ctype.h>
+
 #include <set>
 #include <utility>
 
@@ -28,7 +30,8 @@ static int PlainName(const std::string& s) {
 }
 
 // ------------------------------------------------------------------ manifest.txt
-//   kind file texture-width data-file "what"   (texture width "-" for maps)
+//   kind file texture-width data-file "what"   (texture width "-" for maps; the
+//   language code in its place for strings files)
 int LoadManifest(const std::string& dataDir, ContentDef* content) {
     const std::string file = "manifest.txt";
     std::vector<DataLine> lines;
@@ -72,15 +75,31 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
             sheet->tableWhat = TextOf(f[4]);
             continue;
         }
-        if (kind == "skills" || kind == "strings") {
-            if (f[1] != "-" || f[2] != "-") return DataFail(file, l.line, "skills and strings lines read: kind - - file");
-            if (kind == "skills" && !LoadSkills(dataDir, f[3], content)) return 0;
-            if (kind == "strings") {
-                if (!content->stringsList.empty()) return DataFail(file, l.line, "one strings line");
-                content->stringsList = f[3];
-                content->stringsWhat = TextOf(f[4]);
-                if (!LoadStrings(dataDir, f[3], content)) return 0;
+        if (kind == "skills") {
+            if (f[1] != "-" || f[2] != "-") return DataFail(file, l.line, "skills lines read: skills - - file");
+            if (!LoadSkills(dataDir, f[3], content)) return 0;
+            continue;
+        }
+        if (kind == "strings") {
+            // A strings file in one language; the English one, first, gives the keys.
+            StringsFileDef s = StringsFileDef();
+            s.file = f[1];
+            s.language = f[2];
+            s.list = f[3];
+            s.what = TextOf(f[4]);
+            if (!EndsWith(s.file, ".txt") || s.language.size() != 2 || !islower((unsigned char)s.language[0]) ||
+                !islower((unsigned char)s.language[1]))
+                return DataFail(file, l.line, "strings lines read: strings FILE.txt LANGUAGE data \"what\"");
+            if (content->stringsFiles.empty() != (s.language == "en"))
+                return DataFail(file, l.line, "the English strings file (en) comes first, and once");
+            if (!seen.insert(s.file).second) return DataFail(file, l.line, "file listed twice: " + s.file);
+            if (!LoadStrings(dataDir, &s)) return 0;
+            if (s.language == "en") {
+                content->strings = s.texts;
+                content->stringsList = s.list;
+                content->stringsWhat = s.what;
             }
+            content->stringsFiles.push_back(s);
             continue;
         }
         if (!seen.insert(f[1]).second) return DataFail(file, l.line, "file listed twice: " + f[1]);
@@ -116,7 +135,7 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
                 return DataFail(file, l.line, "two figures with motion number " + std::to_string(s.motionNumber));
         content->sheets.push_back(s);
     }
-    return CheckCast(*content);
+    return CheckCast(*content) && CheckStrings(*content);
 }
 
 // ------------------------------------------------------------------ picture lists

@@ -13,6 +13,7 @@
 #include "battle/magic.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "host/host.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -436,7 +437,7 @@ void DrawAvtBuff(Avatar* a) {
     int py = Trunc(o->y + o->z) - MARK_RAISE - GetCamY();
     if (a->shieldSeconds >= 1) {
         M_CopyImageEx((float)(px + MARK_ICON_X), (float)py, imgMenu[IMG_SHIELD], 0, 0, 0.5f, 0.5f);
-        DrawTableNum(px + MARK_NUM_X, py, a->shieldSeconds, MARK_FONT, 0);
+        DrawNum(px + MARK_NUM_X, py, a->shieldSeconds, MARK_FONT, 0);
     }
     float pulse = 1 - 0.1f * (float)(swFrame % 4);
     int row = 0;
@@ -446,7 +447,7 @@ void DrawAvtBuff(Avatar* a) {
         if (icon < 0) continue;
         int y = py - MARK_ROW * ++row;
         M_CopyImageEx((float)(px + MARK_ICON_X), (float)y, imgMenu[icon], 0, 0, pulse, pulse);
-        DrawTableNum(px + MARK_NUM_X, y, b->buffValue, MARK_FONT, 0);
+        DrawNum(px + MARK_NUM_X, y, b->buffValue, MARK_FONT, 0);
         if (icon == IMG_BUFF_REGEN && swFrame % 2 == 0)
             SetFX(FX_SPARKLE, FXLAYER_OVER, Trunc(o->x) + Rand(o->body.x1, o->body.x2 + 1),
                   Trunc(o->y + o->z) + Rand(o->body.y1, o->body.y2 + 1), 0, nullptr);

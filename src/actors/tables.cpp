@@ -4,12 +4,12 @@
 // entry; only whole rows are read, and rows beyond the table's size are ignored.
 #include "actors/tables.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "actors/motion.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "resources/memfile.h"
 #include "resources/motfile.h"
 
@@ -324,37 +324,12 @@ const char* GetEnemyString(int kind) {
     return kind >= 0 && 2 * kind + 1 < ENEMY_INFO_KEYS ? strEnemyInfo[2 * kind + 1] : "";
 }
 
-// ---- DrawTableNum: the digits of `value` from imgNum font `font` (glyphs
-// 10 font .. 10 font + 9), a digit advancing by its width - 1, a minus sign from
-// imgNumIcon 1 drawn two points lower and advancing by its full width. Alignment
-// 1 centres on x, 2 ends at x, otherwise it starts at x. Returns the width for
-// right alignment, else the final offset.
-int DrawTableNum(int x, int y, int value, int font, int align) {
-    char text[16];
-    int n = snprintf(text, sizeof text, "%d", value);
-    const _IMAGE* glyph[16];
-    int width = 0;
-    for (int i = 0; i < n; i++) {
-        int g = 10 * font + (text[i] - '0');
-        glyph[i] = text[i] == '-' ? &imgNumIcon[1]
-                   : (g >= 0 && g < IMAGE_TABLE_LEN && font >= 0) ? &imgNum[g] : nullptr;
-        if (glyph[i]) width += text[i] == '-' ? glyph[i]->w : glyph[i]->w - 1;
-    }
-    int col = (align & 0x0F) == 1 ? -(width >> 1) : (align & 0x0F) == 2 ? -width : 0;
-    for (int i = 0; i < n; i++) {
-        if (!glyph[i]) continue;
-        M_CopyImage((float)(x + col), (float)(text[i] == '-' ? y + 2 : y), *glyph[i]);
-        col += text[i] == '-' ? glyph[i]->w : glyph[i]->w - 1;
-    }
-    return (align & 0x0F) == 2 ? width : col;
-}
-
 void DrawEnemyState(int x, int y, int kind, int lv) {
     if (lv < 0) lv = 0;
     M_CopyImage((float)x, (float)y, imgMenu[IMG_PANEL]);
     for (int i = 0; i < 4; i++) {
         M_CopyImage((float)(x + PANEL_ICON_X), (float)(y + PANEL_ROW * i),
                     imgMenu[IMG_PANEL_ICON + i]);
-        DrawTableNum(x + PANEL_NUM_X, y + PANEL_ROW * i, GetEnemyState(kind, i, lv), PANEL_FONT, 0);
+        DrawNum(x + PANEL_NUM_X, y + PANEL_ROW * i, GetEnemyState(kind, i, lv), PANEL_FONT, 0);
     }
 }

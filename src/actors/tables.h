@@ -103,6 +103,5 @@ const char* GetHeroString(int kind);   // description key "Troop<k>"; "" without
 const char* GetEnemyName(int kind);    // "Enemy name <k>"; "" without one
 const char* GetEnemyString(int kind);  // "Enemy info <k>"; "" without one
 void DrawEnemyState(int x, int y, int kind, int lv);  // four-line statistics panel
-int  DrawTableNum(int x, int y, int value, int font, int align);  // digits; number-font stand-in
 
 #endif

@@ -24,6 +24,7 @@
 #include "battle/stage.h"
 #include "battle/tower.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "host/gamestate.h"
 #include "host/host.h"
 #include "progression/progress.h"
@@ -99,8 +100,8 @@ void DrawBar(float x, float y, int w, int h, int value, int max) {
     FillRect(x, y, (float)(w * v / m), (float)h);
 }
 
-// Digits of a small number from the play sheet's number font 2, centred on x.
-void DrawSmallNum(float x, float y, int value) { DrawTableNum((int)x, (int)y, value < 0 ? 0 : value, 2, 1); }
+// The small number font of the seconds left in an abnormal state.
+enum { STATE_SECONDS_FONT = 2 };
 
 // Search filter shared by the target searches.
 enum { SEARCH_TARGET = 0, SEARCH_ATTACK = 1, SEARCH_WEAK = 2 };
@@ -997,8 +998,10 @@ void DrawUnit(int index) {
     if (u->live && ((u == pm.aimUnit && pm.aimingSlot != 0) || u == pm.targetUnit))
         M_CopyImage(sx, sy + o->body.y1 - 8 - swFrame % 5, imgPlay[IMG_PLAY_MARKER]);
     DrawAvtBuff(a);
-    if (a->abnormal && a->abnormal != ABNORMAL_CHARM)
-        DrawSmallNum(bx + 24, by - 12, a->abnormalEnd - stBattle.battleSeconds);
+    if (a->abnormal && a->abnormal != ABNORMAL_CHARM) {
+        int left = a->abnormalEnd - stBattle.battleSeconds;
+        DrawNum((int)(bx + 24), (int)(by - 12), left < 0 ? 0 : left, STATE_SECONDS_FONT, 1);
+    }
     if (u->linkAvt) {
         Avatar* held = u->linkAvt;
         if (held->abnormal) {

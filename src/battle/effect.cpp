@@ -11,6 +11,7 @@
 
 #include "actors/tables.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "host/host.h"
 #include "progression/dialog.h"
 #include "world/camera.h"
@@ -30,6 +31,7 @@ enum { PARTICLE_GRAVITY = 4, PARTICLE_MAX_FALL = 32, PARTICLE_BOUNCE_ABOVE = 8,
 enum { UIFX_LIFE = 24, UIFX_AVT_LIFE = 8, UIFX_ITEM_LIFE = 32, UIFX_ITEM_SPARKLE = 57 };
 enum { IMG_PLAY_SHADOW = 9, IMG_MENU_SPIRIT = 11, IMG_COMBO_NONE = 8, IMG_COMBO_MINUS = 10 };
 enum { SKINNED_ABOVE = 10999, BREAK_ACTION = 6 };
+enum { DAMAGE_NUM_FONT = 2, SPIRIT_NUM_FONT = 4, NUM_CENTRED = 1 };
 
 // Truncation toward zero that stays defined for every float.
 int Trunc(float v) {
@@ -69,14 +71,10 @@ ParticleRec* StartParticle(int i, float x, float y, float z) {
     return p;
 }
 
-// ---- DrawFxNum: a centred number from imgNum font `font` (the number painter's
-// stand-in shared with the tables); returns the final layout offset.
-int DrawFxNum(int x, int y, int value, int font) { return DrawTableNum(x, y, value, font, 1); }
-
 void DrawFadedNum(int level, int x, int y, int value) {
     int before = GetImageAlpha(), alpha = GetAlpha();
     SetImageAlpha(level);
-    DrawFxNum(x, y, value, 2);
+    DrawNum(x, y, value, DAMAGE_NUM_FONT, NUM_CENTRED);
     SetImageAlpha(before);
     SetAlpha(255 - alpha);
 }
@@ -366,7 +364,7 @@ void DrawUIFXAll() {
             int mx = u->x - cx, my = u->y - cy;
             int alpha = GetAlpha();
             SetAlpha((a % 32) * 8);
-            int w = DrawFxNum(mx + 2, my, u->value, 4);
+            int w = DrawNum(mx + 2, my, u->value, SPIRIT_NUM_FONT, NUM_CENTRED);
             M_CopyImageEx((float)(mx - w - 2), (float)(my + 5), imgMenu[IMG_MENU_SPIRIT], 0, 0,
                           0.4f, 0.4f);
             SetAlpha(255 - alpha);
@@ -376,13 +374,13 @@ void DrawUIFXAll() {
             u->x += u->vx;
             u->y += u->vy;
             u->vy += 4;
-            if (a <= 3) DrawFxNum(sx, r + a - 8, u->value, 2);
+            if (a <= 3) DrawNum(sx, r + a - 8, u->value, DAMAGE_NUM_FONT, NUM_CENTRED);
             else DrawFadedNum(a - 3, sx, r, u->value);
             break;
         case 4:
             u->y -= 4;
             if (a >= 4) DrawFadedNum(a - 3, sx, r, u->value);
-            else DrawFxNum(sx, r, u->value, 2);
+            else DrawNum(sx, r, u->value, DAMAGE_NUM_FONT, NUM_CENTRED);
             break;
         case 6:
             DrawComboMark(imgUICombo[IMG_COMBO_NONE], a, sx, r);

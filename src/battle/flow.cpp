@@ -19,6 +19,7 @@
 #include "battle/troops.h"
 #include "battle/wave.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "graphics/text.h"
 #include "host/bridge.h"
@@ -51,6 +52,9 @@ enum { MUSIC_RUSH = 1, MUSIC_FIELD = 3, MUSIC_BATTLE = 4, MUSIC_FANFARE = 5 };
 enum { ACT_STAND = 0, ACT_VICTORY = 24 };
 enum { CLEAR_TITLE_FRAMES = 48, CLEAR_SLIDE_FRAMES = 8, CLEAR_SLIDE_STEP = 48, CLEAR_SLIDE_FROM = 502,
        CLEAR_STORED_BEFORE = 99, CLEAR_PANEL_TOP = 34, RESULT_LAYER = 3, RESULT_BUTTON = 64 };
+// The result rows' numbers (cream on the leather rows, red on the gold total row),
+// right-aligned this far right of the centre.
+enum { RESULT_ROW_FONT = 0, RESULT_TOTAL_FONT = 1, RESULT_NUM_RIGHT = 100, NUM_RIGHT = 2 };
 enum { BANNER_CHAMPION_FRAMES = 49, BANNER_OTHER_FRAMES = 48, GAMEOVER_FINAL = 2 };
 enum { ENDING_PICTURES = 32, ENDING_LAST_STEP = 3, ENDING_FADE = 15 };
 enum { MENU_BUTTON_W = 192, MENU_BUTTON_H = 54, BOTTOM_FRAME_H = 54 };
@@ -224,11 +228,11 @@ void ManagerPlayBGM() {
 
 // ==================================================================== state 8: play
 // ---- PlayGame: the champion, army, magic, towers, bullets, units, drops and particles, in
-// that order. The start banners of the HUD let the fight begin at once for now.
+// that order. The HUD's start banners end the ready phase; the first fight frame
+// shows the objective.
 void PlayGame() {
     M_AD_Hide();
     if (!IsPlayGame()) return;
-    if (stBattle.battlePhase == PHASE_READY) stBattle.battlePhase = PHASE_FIGHT;
     if (stBattle.battlePhase == PHASE_FIGHT) SetObjectiveAlarm();
     DoPlayer();
     RunArmy();
@@ -516,9 +520,8 @@ void DrawClear_Result(float panelY, int veil) {
     for (int i = 0; i < 5; i++) {
         float y = panelY + 40 + 34 * i;
         DrawPicture(imgClear, CLEAR_LABEL + i, (float)scrCx - 124, y);
-        char number[16];
-        snprintf(number, sizeof number, "%d", values[i]);
-        DrawText((float)scrCx - 16, y - 12, 116, 24, number, 16, 2);
+        int font = i == 4 ? RESULT_TOTAL_FONT : RESULT_ROW_FONT;
+        DrawNum(scrCx + RESULT_NUM_RIGHT, (int)(y - imgNum[numFont[font]].h / 2), values[i], font, NUM_RIGHT);
     }
     if (g_isNewSore) DrawStr((float)scrCx, panelY + 214, "New record!", 1);
     if (g.stateStep == 1 && g.clearStep == 2) {

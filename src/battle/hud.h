@@ -1,21 +1,40 @@
 // hud.h - the battle's heads-up display.
 //
-// Small version until the HUD's own pictures arrive: plain bars and buttons over
-// the bottom frame. The bottom row holds the troop slots (keys 54..58; none in an
-// endless run) from the left edge, the skill slots (59..63) from the middle, with
-// their costs and cooldowns, and the store button (26) at the right end; the item
-// slots (48..50) run down the left edge. The top edge shows the champion's life
-// and spirit, the gate or the clock, and the pause (3), speed (30) and Eagle Eyes
-// (27) buttons; the gold total shows for 24 frames after a coin is picked up
-// (g.goldDisplay) and while the flag bar is out or the champion is down. While the
-// champion is down a full-screen revive button (34) and a champion-menu button
-// (33) are up. Nothing is drawn while the store or the reward window is open. The
-// flag button, bar and info box are drawn by the towers' DrawBattleUI_TowerMenu.
+// Everything drawn in screen space over a running battle (state 8), rebuilt every
+// frame; drawing it also registers the battle's buttons for the frame (codes in
+// flow.h). DrawBattleUI runs the pieces in a fixed order: the start banners, the
+// warnings, the champion panel (with the minimap under Eagle Eyes), the flag button
+// and bar, the objective panel and bottom bar of the battle type, the item slots,
+// the store button, the champion-down prompt or the low-life frame, the flag info
+// box, the gold total and the pause button. With the store or the reward window
+// open nothing is drawn, so no HUD button exists; while the champion is down only
+// the full-screen revival button (34) and the pause button (3) do.
+//
+// Three pieces of battle logic live here: the start banners end PHASE_READY (17 +
+// 26 frames) and set the slide offsets g_ux, g_uy by which the panels slide in;
+// the flag button, flag bar and info box run their slide counters (stBattle,
+// pm.flagBarStep); and the boss panel keeps the rush music on (rushMusic).
 #ifndef HALVORAN_BATTLE_HUD_H
 #define HALVORAN_BATTLE_HUD_H
 
-enum { HUD_SLOT = 40, HUD_SLOT_PITCH = 42, HUD_SLOTS = 5 };
+enum { HUD_SLOT = 40, HUD_SLOT_PITCH = 41, HUD_SLOTS = 5, HUD_BOTTOM_BAR = 54 };
+enum { READY_STEP0_FRAMES = 17, READY_STEP1_FRAMES = 26 };
 
-void DrawBattleUI();
+extern int g_ux, g_uy;           // slide offsets of the panels, set by the start banners
+
+// ------------------------------------------------------------------ the whole HUD
+void DrawBattleUI();             // every piece, in order; nothing while store or reward is open
+
+// ------------------------------------------------------------------ pieces
+void DrawBattleUI_Ready();       // start banners (end PHASE_READY); the endless floor number
+void DrawBattleUI_Warning();     // gate warning sign and life bar, the shaking rush banner
+void DrawBattleUI_Player(int px, int py);  // champion panel, Eagle Eyes (27), spirit; minimap
+void DrawBattleUI_MiniMap();     // overview of the field and its units, while Eagle Eyes is on
+void DrawBattleUI_TowerMenu(int py);  // flag button (25) with its pulse, the flag bar's slide
+void DrawBattleUIBar(int x, int y, int w, int h, int value, int max, int fromRight);  // filled part
+
+// ------------------------------------------------------------------ bottom-bar slots (battle mode)
+void DrawBattleSkillSlot(int x, int y);  // five skill slots (59..63): icon, cost, covers
+void DrawBattleTroopSlot(int x, int y);  // five troop slots (54..58): icon, cost, covers
 
 #endif

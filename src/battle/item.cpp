@@ -17,6 +17,7 @@
 #include "graphics/text.h"
 #include "host/bridge.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "host/gamestate.h"
 #include "host/host.h"
@@ -78,6 +79,7 @@ enum { FX_RECALL_A = 58, FX_RECALL_B = 59, FX_RECALL_C = 60 };
 enum { LOCK_STAGE_CALL = 5, LOCK_STAGE_HERO = 10, ROW_CALL_FIRST = 11, ROW_HERO_FIRST = 15,
        ROW_HERO_LAST = 18 };
 enum { ITEM_TEXT = 14, TROOP_TEXT = 12, INFO_W = 240 };
+enum { METER_FONT = 3, COUNT_FONT = 6, COUNTDOWN_FONT = 10 };  // number fonts of the info and icons
 enum { IMG_MENU_INFO_PANEL = 22, IMG_MENU_LIFE = 96, IMG_MENU_MP = 97, IMG_MENU_REVIVE_A = 134, IMG_MENU_REVIVE_B = 135 };
 enum { ICON_TROOP_DROP = 27 };   // a troop drawn for its call stands this far below the point
 
@@ -138,19 +140,10 @@ void DrawTroopIcon(int kind, float x, float y, float scale) {
 
 // "current/maximum" beside a life or spirit icon.
 void DrawMeter(int x, int y, int icon, float value, float max) {
-    char text[32];
     if (imgMenu[icon].texture) M_CopyImage((float)x, (float)y, imgMenu[icon]);
-    snprintf(text, sizeof text, "%d/%d", (int)value, (int)max);
-    DrawText((float)x + 20, (float)y - 8, 120, 16, text, ITEM_TEXT, 0);
+    DrawNumSlot(x + 20, y - 5, (int)value, (int)max, NUM_SIGN_SLASH, METER_FONT, 0);
 }
 }  // namespace
-
-// ---- FormatItemText: the translation of a key, unless its conversions differ
-// from the key's (then the key itself), with its %d filled.
-void FormatItemText(char* out, int size, const char* key, int value) {
-    if (!out || size <= 0) return;
-    FillFormat(out, size, GetLocalFormat(key), &value, 1, nullptr);
-}
 
 int GetItemType(int row) { return ItemRow(row)->type; }
 int GetItemArg(int row) { return ItemRow(row)->arg; }
@@ -271,11 +264,7 @@ void DrawItemIcon(int row, int x, int y, int iconOnly, float scale) {
     }
     if (r->icon > 0 && r->icon < ITEM_ICON_ROWS && imgMenu[r->icon].texture)
         M_CopyImageEx((float)x, (float)y, imgMenu[r->icon], 0, 0, scale, scale);
-    if (r->type == ITEM_GOLD && r->arg > 1) {
-        char text[16];
-        snprintf(text, sizeof text, "%d", r->arg);
-        DrawStr((float)x, (float)y + 22 * scale, text, 1);
-    }
+    if (r->type == ITEM_GOLD && r->arg > 1) DrawNumEx(x, (int)(y + 22 * scale), r->arg, COUNT_FONT, 1, scale);
 }
 
 // ---- DrawItemInfo: the row's text (a gold row counts count x arg); in battle
@@ -310,8 +299,7 @@ void DrawItemInfo(int row, int count, int x, int y) {
         if (!stBattle.championDown || !pm.champion) return;
         if (imgMenu[IMG_MENU_REVIVE_A].texture) M_CopyImage(fx + 8, fy + 44, imgMenu[IMG_MENU_REVIVE_A]);
         if (imgMenu[IMG_MENU_REVIVE_B].texture) M_CopyImage(fx + 40, fy + 44, imgMenu[IMG_MENU_REVIVE_B]);
-        snprintf(text, sizeof text, "%d", pm.champion->reviveSeconds);
-        DrawText(fx + 60, fy + 36, 60, 16, text, ITEM_TEXT, 0);
+        DrawNum(x + 60, y + 38, pm.champion->reviveSeconds, COUNTDOWN_FONT, 0);
     } else {
         DrawText(fx, fy, INFO_W, 64, text, ITEM_TEXT, 10);
     }

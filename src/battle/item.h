@@ -58,9 +58,6 @@ int  GetItemType(int row);       // ITEM_*, 0 for an empty row
 int  GetItemArg(int row);
 int  GetItemGold(int row);       // shop price
 const char* GetItemInfo(int row);  // the raw info text filled with arg (the play log)
-// The translation of a text key with its %d filled by value; a translation whose
-// conversions differ from the key's is not used.
-void FormatItemText(char* out, int size, const char* key, int value);
 
 // ------------------------------------------------------------------ owning and using
 int  CanBuyItem(int row);        // 1 when the gold covers the price

@@ -20,6 +20,7 @@
 #include "battle/stage.h"
 #include "battle/troops.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "graphics/text.h"
 #include "host/host.h"
@@ -75,8 +76,7 @@ enum { SOUND_TOWER_HIT_FIRST = 154, SOUND_GATE_HEAL = 111, SOUND_PLANT = 615, SO
        SOUND_SHAKE = 610, SOUND_BURST = 623 };
 enum { IMG_MARKER = 8, IMG_BOX_BROKEN = 98, IMG_BOX_WHOLE = 97, IMG_WRECK = 123,
        IMG_GATE_FRONT_A = 114, IMG_GATE_FRONT_B = 115, IMG_GATE_BACK_A = 116,
-       IMG_GATE_BACK_B = 117, IMG_FLOOR_LEFT = 26, IMG_FLOOR_RIGHT = 45, IMG_MENU_ARROW = 4,
-       IMG_FLAG_BUTTON = 103, IMG_POINTER = 66 };
+       IMG_GATE_BACK_B = 117, IMG_FLOOR_LEFT = 26, IMG_FLOOR_RIGHT = 45, IMG_MENU_ARROW = 4 };
 enum { UIFX_SPIRIT_GAIN = 0 };
 enum { CHEST_BAR_FRAMES = 80, CHEST_SHAKE_FRAMES = 24, CHEST_SOUND_EVERY = 12, WRECK_FADE = 15 };
 enum { DEBRIS_PIECE = 24, TOWER_SHOT_HEIGHT = -16 };
@@ -805,7 +805,7 @@ void DrawTowerSlot(int x, int y) {
         if (dim) SetImageAlpha(2);
         M_CopyImageEx((float)(bx + BAR_BUTTON / 2), (float)(by + 30), imgPlay[GetTowerDBSprite(kind)], 0, 0,
                       0.5f, 0.5f);
-        DrawTableNum(bx + BAR_BUTTON / 2, by + 30, GetTowerDBGold(kind), NUM_FONT, 1);
+        DrawNum(bx + BAR_BUTTON / 2, by + 30, GetTowerDBGold(kind), NUM_FONT, 1);
         SetAlpha(255 - before);
         if (stBattle.towerPickActive && stBattle.towerPickKind == i) {
             SetColorRGB(255, 220, 90);
@@ -841,60 +841,8 @@ void DrawTowerInfoBox(int kind, int x, int y) {
     MakeMBtn(x + 140, y + 118, 99, 40, TOWER_BUILD_KEY, nullptr, nullptr);
     SetColorRGB(90, 60, 30);
     FillRect((float)(x + 140), (float)(y + 118), 99, 40);
-    DrawTableNum(x + 190, y + 130, GetTowerDBGold(kind), NUM_FONT, 1);
+    DrawNum(x + 190, y + 130, GetTowerDBGold(kind), NUM_FONT, 1);
     MakeMBtn(x + 210, y + 20, 34, 34, TOWER_CLOSE_KEY, nullptr, nullptr);
     SetColorRGB(120, 40, 30);
     FillRect((float)(x + 214), (float)(y + 24), 26, 26);
-}
-
-// ---- DrawBattleUI_TowerMenu: the HUD's flag pieces, standing in until the HUD is
-// written: the flag button (code 25) beside a usable spot, the flag bar's slide
-// and the info box's slide (in twice as fast out; closing clears the pick).
-void DrawBattleUI_TowerMenu(int py) {
-    Tower* spot = pm.standSpot;
-    int wasShown = stBattle.towerButtonShown;
-    stBattle.towerButtonShown = 0;
-    Tower* flag = spot && spot->builtTower >= 0 ? GetTower(spot->builtTower) : nullptr;
-    int usable = spot && (!flag || !flag->live || flag->team == TEAM_PLAYER);
-    if (usable && !stBattle.towerBarOpen) {
-        if (!wasShown) stBattle.towerButtonFrame = 0;
-        stBattle.towerButtonShown = 1;
-        int f = stBattle.towerButtonFrame;
-        int pressed = MakeMBtn(scrWidth - 57, scrY + 35, 55, 54, 25, nullptr, nullptr);
-        if (f % 48 < 4) SetImageGamma(f % 48);
-        M_CopyImageEx((float)(scrWidth - 30), (float)(scrY + 62 + (pressed ? 4 : 0)), imgMenu[IMG_FLAG_BUTTON],
-                      0, 0, 1 + 0.02f * (f % 5), 1 + 0.02f * (f % 5));
-        SetImageGamma(0);
-        if (f % 128 < 64)
-            M_CopyImageEx((float)(scrWidth - 57 - f % 5), (float)(scrY + 62), imgMenu[IMG_POINTER], 0, 90, 0, 0);
-        stBattle.towerButtonFrame++;
-    }
-    int base = scrHeight + py - scrY - 108;
-    if (stBattle.towerBarOpen && spot) {
-        if (pm.flagBarStep < 8) pm.flagBarStep++;
-    } else if (--pm.flagBarStep <= 0) {
-        pm.flagBarStep = 0;
-        stBattle.towerBarOpen = 0;
-    }
-    if (pm.flagBarStep > 0) DrawTowerSlot(scrCx - 240, base + 56 - 7 * pm.flagBarStep + 4);
-
-    int o;
-    if (stBattle.towerPickActive && spot && !stBattle.championDown) {
-        if (stBattle.towerInfoFrames < 8) {
-            o = 32 * stBattle.towerInfoFrames - 228;
-            stBattle.towerInfoFrames++;
-        } else {
-            o = -4;
-        }
-    } else {
-        stBattle.towerInfoFrames -= 2;
-        if (stBattle.towerInfoFrames <= 0) {
-            stBattle.towerInfoFrames = 0;
-            stBattle.towerPickActive = 0;
-            stBattle.towerPickKind = -1;
-        }
-        o = 32 * stBattle.towerInfoFrames - 260;
-    }
-    if (stBattle.towerInfoFrames > 0)
-        DrawTowerInfoBox(stBattle.towerPickKind + TOWER_KIND_FLAG_FIRST, scrWidth - 252 - o, -16 - scrY);
 }

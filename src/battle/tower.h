@@ -106,6 +106,5 @@ void   DrawTower_Mini(int x, int y);    // minimap marks of gates, enemy towers,
 void   DrawTowerSlot(int x, int y);     // the flag bar: 12 buttons, codes 64..75
 void   DrawTowerInfo(int kind, int x, int y);     // the kind's description
 void   DrawTowerInfoBox(int kind, int x, int y);  // panel, picture, name, build (28), close (4)
-void   DrawBattleUI_TowerMenu(int py);  // HUD stand-in: flag button (25), bar and info box slides
 
 #endif

@@ -62,6 +62,13 @@ struct EngSprite {
     EngColor color;            // tint, multiplied in; (255,255,255) is none
 };
 
+// Label fonts are package files only: a label names a file ("fonts/x.otf") or a bare
+// name the package has as fonts/<name>.ttf or .otf. An unknown name is drawn with
+// ENG_DEFAULT_FONT, and a text with a character its face lacks (Hangul in a Latin
+// face) with ENG_FALLBACK_FONT, which covers Latin, Korean and Japanese.
+inline constexpr char ENG_DEFAULT_FONT[] = "fonts/LithosPro-Regular.otf";
+inline constexpr char ENG_FALLBACK_FONT[] = "fonts/DroidSansJapanese.ttf";
+
 // A text label centred at (x, y). boxW/boxH of 0 mean "sized to the text"; a
 // boxW with boxH 0 wraps at boxW with automatic height.
 struct EngLabel {

@@ -12,11 +12,14 @@ int g_TextLayer = 1;
 
 namespace {
 enum { DEFAULT_SIZE = 14, PARAGRAPH_WIDTH = 200, JAPANESE = 2 };
+// DrawStr and DrawTextView name the display face by its name; DrawText names its
+// file, or the Japanese face's: the package files the engine also falls back to.
 const char kLabelFont[] = "LithosPro-Regular";
-const char kBoxFont[] = "fonts/LithosPro-Regular.otf";
-const char kJapaneseFont[] = "fonts/DroidSansJapanese.ttf";
+const char* const kBoxFont = ENG_DEFAULT_FONT;
+const char* const kJapaneseFont = ENG_FALLBACK_FONT;
 
-unsigned char Channel(float v) { return v <= 0 ? 0 : v >= 255 ? 255 : (unsigned char)v; }
+// A colour channel as a byte, truncated; out of range (or not a number) is clamped.
+unsigned char Channel(float v) { return !(v > 0) ? 0 : v >= 255 ? 255 : (unsigned char)v; }
 
 // A label of this frame with the text looked up, the colour and the text layer;
 // null when the display list or its text arena is full.
@@ -64,7 +67,7 @@ void DrawStr(float x, float y, const char* text, int align) {
         l->hAlign = a == 1 ? ENG_HALIGN_CENTER : a == 2 ? ENG_HALIGN_RIGHT : ENG_HALIGN_LEFT;
         l->x = x;
     }
-    l->y = (float)scrHeight - y;
+    l->y = mg.screenH - y;
 }
 
 void DrawText(float x, float y, float w, float h, const char* text, float size, int align) {
@@ -76,22 +79,36 @@ void DrawText(float x, float y, float w, float h, const char* text, float size, 
     l->hAlign = BoxHAlign(align);
     l->vAlign = BoxVAlign(align);
     l->x = x + w / 2;
-    l->y = (float)scrHeight - y - h / 2;
+    l->y = mg.screenH - y - h / 2;
 }
 
 void DrawTextView(float x, float y, float w, float h, const char* text, float size, int align) {
-    EngLabel* l = NewLabel(text, kLabelFont, size);
-    if (!l) return;
-    float dragY = mTouch.touchPhase == TOUCH_ENDED ? 0 : mTouch.dragY;
-    l->boxW = w;
-    l->boxH = 2 * h;
-    l->hAlign = BoxHAlign(align);
-    l->vAlign = ENG_VALIGN_TOP;
-    l->x = x + w / 2;
-    l->y = (float)scrHeight - y - h - dragY;
-    l->clip = 1;
-    l->clipX = x;
-    l->clipY = (float)scrHeight - y - h;
-    l->clipW = w;
-    l->clipH = h;
+    ScrollTextView view = ScrollTextView::create(text, w, 2 * h, BoxHAlign(align), kLabelFont, size);
+    if (!view.label) return;
+    float dragY = mTouch.dragY;  // 0 while no finger is down
+    view.label->x = x + w / 2;
+    view.label->y = mg.screenH - y - h - dragY;
+    view.setClipRect(x, y, w, h);
+}
+
+// ==================================================================== scroll view
+ScrollTextView ScrollTextView::create(const char* text, float w, float h, int hAlign, const char* font,
+                                      float size) {
+    ScrollTextView view;
+    view.label = NewLabel(text, font, size);
+    if (!view.label) return view;
+    view.label->boxW = w;
+    view.label->boxH = h;
+    view.label->hAlign = hAlign;
+    view.label->vAlign = ENG_VALIGN_TOP;
+    return view;
+}
+
+void ScrollTextView::setClipRect(float x, float y, float w, float h) {
+    if (!label) return;
+    label->clip = 1;
+    label->clipX = x;
+    label->clipY = mg.screenH - y - h;
+    label->clipW = w;
+    label->clipH = h;
 }

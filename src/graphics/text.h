@@ -21,8 +21,19 @@ void DrawStr(float x, float y, const char* text, int align);
 // Text in a box with its top-left corner at (x, y). align % 10: 1 centre, 2 right,
 // else left; align / 10: 1 top, 2 bottom, else centre. Size 0 means 14.
 void DrawText(float x, float y, float w, float h, const char* text, float size, int align);
-// DrawText in a box of twice the height, clipped to (x, y, w, h) and moved up with
-// the vertical drag of the touch in progress.
+// A ScrollTextView of the box's width and twice its height, clipped to (x, y, w, h)
+// and moved up with the vertical drag of the touch in progress.
 void DrawTextView(float x, float y, float w, float h, const char* text, float size, int align);
+
+struct EngLabel;
+// The clipped text view: a label of this frame (text looked up, colour, text layer,
+// top-aligned in a box of w x h) that the backend draws through a clip rectangle.
+class ScrollTextView {
+public:
+    EngLabel* label = nullptr;  // null when the display list is full
+    static ScrollTextView create(const char* text, float w, float h, int hAlign, const char* font, float size);
+    // Clip rectangle in design points, origin top-left; nothing outside it shows.
+    void setClipRect(float x, float y, float w, float h);
+};
 
 #endif

@@ -1,14 +1,22 @@
-// dialog.cpp - the yes/no dialog, the alarm box and the screen blind.
+// dialog.cpp - the yes/no dialog, the alarm box, the guide box, the screen blind
+// and the menu title and bottom bars.
 #include "progression/dialog.h"
 
+#include <stdio.h>
 #include <string.h>
 
+#include "actors/player.h"
+#include "actors/unit.h"
+#include "battle/flow.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "graphics/text.h"
 #include "host/gamestate.h"
 #include "host/host.h"
 #include "host/touch.h"
+#include "progression/progress.h"
+#include "progression/worldmap.h"
 #include "resources/motfile.h"
 #include "resources/strings.h"
 
@@ -18,10 +26,47 @@ int32_t g_blindFrame;
 uint8_t g_isBlindOpen;
 
 namespace {
-enum { DIALOG_IMAGE_LAYER = 99, DIALOG_TEXT_LAYER = 100, BLIND_LAYER = 2 };
+enum { DIALOG_IMAGE_LAYER = 99, DIALOG_TEXT_LAYER = 100, BLIND_LAYER = 2, GUIDE_DIM = 120 };
+enum { BALLOON_MARGIN = 10, BALLOON_H = 144 };  // round every style's text box, the dialog's buttons too
 enum { ALARM_QUIET_FRAMES = 16, ALARM_HINT_FRAME = 7, BLIND_OPEN = 8, BLIND_CLOSED = -4,
        BLIND_STEP = 40, SOUND_KEY = 32 };
-enum { BOX_W = 320, BOX_H = 96 };
+// Pictures: the event sheet's curtain, the clear sheet's bottom frame, the menu
+// sheet's bars, plates and titles.
+enum { EVENT_CURTAIN_LEFT = 24, EVENT_CURTAIN_RIGHT = 28, CLEAR_FRAME_LEFT = 21, CLEAR_FRAME_RIGHT = 22,
+       BOTTOM_FRAME_RISE = 24 };
+enum { MENU_BAR_LEFT = 43, MENU_BAR_RIGHT = 44, MENU_STAGE_PLATE = 58, MENU_POINTER = 66, MENU_GOLD = 67,
+       MENU_SPIRIT = 11, MENU_NO = 146, MENU_YES = 147, MENU_START_LOCKED = 194, MENU_SIDE_BUTTON = 230 };
+enum { FLIP_X = 1, FLIP_Y = 2, HALF_W = 240 };
+// Number fonts of the bottom bar: the gold in bronze, the spirit in pale blue.
+enum { GOLD_FONT = 5, SPIRIT_FONT = 4, NUM_LEFT = 0, NUM_RIGHT = 2 };
+const float kGoldScale = 0.8f, kSpiritScale = 1.2f;
+const int kTitleInk[3] = {78, 63, 30};
+
+// ---- The side buttons and title of each page type: a key of 0 is no button.
+struct TitlePage {
+    int type, leftKey, rightKey, picture;
+    const char* name;            // the page's name over its emblem, or the title text
+};
+const TitlePage kTitlePages[] = {
+    {MENU_PAGE_SKILLS, TITLE_PREV_KEY, TITLE_NEXT_KEY, 78, "Skills"},
+    {MENU_PAGE_TROOPS, TITLE_PREV_KEY, TITLE_NEXT_KEY, 79, "Troops"},
+    {MENU_PAGE_FLAGS, TITLE_PREV_KEY, TITLE_NEXT_KEY, 80, "Flags"},
+    {MENU_PAGE_SHOP, TITLE_BACK_KEY, 0, 81, "Shop"},
+    {MENU_PAGE_WORLDMAP, TITLE_BACK_KEY, TITLE_START_KEY, 169, "World Map"},
+    {MENU_PAGE_DAILY, 0, 0, 0, "Daily Bonus"},
+    {MENU_PAGE_FORTUNE, 0, 0, 0, "Fortune Chest"},
+};
+
+// ---- The guide's balloon of each style: text box, text size, the next mark's x
+// (all from the screen centre).
+struct GuideStyle {
+    int textX, textY, textW, textH, size, nextX;
+};
+const GuideStyle kGuideStyles[] = {
+    {-96, -106, 200, 114, 14, 114},
+    {-106, -106, 200, 114, 13, 94},
+    {-106, -106, 200, 96, 14, 94},
+};
 
 void CopyText(char* to, int size, const char* text) {
     if (!text) text = "";
@@ -29,42 +74,91 @@ void CopyText(char* to, int size, const char* text) {
     to[size - 1] = 0;
 }
 
-// The framed message box at the screen centre; raises the image and text layers
-// and sets them back.
-void DrawMessageBox(const char* text, int tapHint) {
-    int imageLayer = M_GetImageLayer(), textLayer = g_TextLayer;
-    M_SetImageLayer(DIALOG_IMAGE_LAYER);
-    SetTextLayer(DIALOG_TEXT_LAYER);
-    float x = (float)scrCx - BOX_W / 2, y = (float)scrCy - BOX_H / 2 - 30;
-    SetColorRGB(120, 96, 56);
-    FillRect(x - 3, y - 3, BOX_W + 6, BOX_H + 6);
-    SetColorRGB(34, 26, 20);
-    FillRect(x, y, BOX_W, BOX_H);
-    SetFontColorRGB(240, 226, 190);
-    DrawText(x + 12, y + 6, BOX_W - 24, BOX_H - 12, text, 14, 1);
-    if (tapHint && (swFrame / 8) % 2 == 0) DrawStr(x + BOX_W - 14, y + BOX_H - 10, ">", 1);
-    M_SetImageLayer(imageLayer);
-    SetTextLayer(textLayer);
+// Image and text layers raised for an overlay and set back after it.
+struct Layers {
+    int image, text;
+};
+Layers RaiseLayers(int image, int text) {
+    Layers old = {M_GetImageLayer(), g_TextLayer};
+    M_SetImageLayer(image);
+    SetTextLayer(text);
+    return old;
+}
+void RestoreLayers(const Layers& old) {
+    M_SetImageLayer(old.image);
+    SetTextLayer(old.text);
 }
 
-// One picture of the event sheet when it is loaded.
-void DrawEventImage(float x, float y, int n, int dir) {
-    if (imgEvent[n].texture) M_CopyImageDir(x, y, imgEvent[n], dir);
+// A triangle wave 0..3..0 for the bobbing arrows and marks.
+int Bob() {
+    int t = swFrame % 6;
+    return t <= 3 ? t : 6 - t;
 }
 
-// A 2 x 2 block of event pictures first, first + 1 (top) and first + 2, first + 3
-// (bottom) from `left` on, the screen's middle line between the rows.
-void DrawCurtainBlock(int first, float left) {
-    float wTop = (float)imgEvent[first].w, hTop = (float)imgEvent[first].h;
-    DrawEventImage(left, (float)scrCy - hTop, first, 0);
-    DrawEventImage(left + wTop, (float)scrCy - hTop, first + 1, 0);
-    DrawEventImage(left, (float)scrCy, first + 2, 0);
-    DrawEventImage(left + (float)imgEvent[first + 2].w, (float)scrCy, first + 3, 0);
+// A picture and its mirror image on the far side of the pivot, so a row of pictures
+// drawn from `x` carries on beyond it (screens wider than the pictures).
+void DrawWithMirror(const _IMAGE& img, float x, float y, int flipY) {
+    M_CopyImageDir(x, y, img, flipY ? FLIP_Y : 0);
+    M_CopyImageDir(x, y, img, flipY ? FLIP_X | FLIP_Y : FLIP_X);
 }
 
-void DrawBottomFrame(float y) {
-    if (imgClear[21].texture) M_CopyImage(0, y, imgClear[21]);
-    if (imgClear[22].texture) M_CopyImage(240, y, imgClear[22]);
+// ---- A curtain half: the 2 x 2 block of event pictures first .. first + 3 (top
+// row first), its rows meeting on the screen's middle line, and its mirror image
+// beyond its outer edge. Unmirrored the block's right edge is at `edge`; mirrored
+// (the right half) its mirror image is the half, with its left edge at `edge`.
+void DrawCurtainHalf(int first, float edge, int mirrored) {
+    for (int row = 0; row < 2; row++) {
+        const _IMAGE& a = imgEvent[first + 2 * row];
+        const _IMAGE& b = imgEvent[first + 2 * row + 1];
+        float y = row == 0 ? (float)(scrCy - a.h) : (float)scrCy;
+        float w = (float)(a.w + b.w);
+        float outer = mirrored ? edge + w : edge - w;  // where the block and its mirror meet
+        M_CopyImage(outer, y, a);
+        M_CopyImage(outer + (float)a.w, y, b);
+        M_CopyImageDir(outer, y, a, FLIP_X);
+        M_CopyImageDir(outer - (float)a.w, y, b, FLIP_X);
+    }
+}
+
+void DrawBottomFrame() {
+    float y = (float)(scrHeight - BOTTOM_FRAME_RISE);
+    M_CopyImage(0, y, imgClear[CLEAR_FRAME_LEFT]);
+    M_CopyImage(HALF_W, y, imgClear[CLEAR_FRAME_RIGHT]);
+}
+
+// ---- The two bar halves from `left` on at `y`, their mirror images beyond both
+// ends; flipped upside down for the bottom bar (then y is the bar's lower edge).
+void DrawBarHalves(float left, float y, int upsideDown) {
+    DrawWithMirror(imgMenu[MENU_BAR_LEFT], left, y, upsideDown);
+    int dir = upsideDown ? FLIP_Y : 0;
+    M_CopyImageDir(left + HALF_W, y, imgMenu[MENU_BAR_RIGHT], dir);
+    M_CopyImageDir(left + 2 * HALF_W, y, imgMenu[MENU_BAR_RIGHT], dir | FLIP_X);
+}
+
+// ---- A side button of the title bar: the plate with its touch region and an
+// arrow bobbing the way it points (left for back and previous).
+void DrawTitleButton(int x, int y, int key) {
+    int pressed = MakeMBtn(x, y, TITLE_BUTTON_W, TITLE_BUTTON_H, key, &imgMenu[MENU_SIDE_BUTTON], nullptr);
+    int left = key == TITLE_BACK_KEY || key == TITLE_PREV_KEY;
+    float cx = (float)(x + TITLE_BUTTON_W / 2), cy = (float)(y + TITLE_BUTTON_H / 2 + pressed / 2);
+    // The pointer points down from its tip; turned a quarter it points sideways.
+    float tip = left ? cx - 14 - (float)Bob() : cx + 14 + (float)Bob();
+    M_CopyImageEx(tip, cy, imgMenu[MENU_POINTER], 0, left ? -90.0f : 90.0f, 1, 1);
+}
+
+const TitlePage* FindTitlePage(int type) {
+    for (const TitlePage& p : kTitlePages)
+        if (p.type == type) return &p;
+    return nullptr;
+}
+
+void SetTitleInk() { SetFontColorRGB((float)kTitleInk[0], (float)kTitleInk[1], (float)kTitleInk[2]); }
+
+// A number of `font` at `scale`, vertically centred on y: ending at x (right) or
+// from x on.
+void DrawBarNumber(float x, float y, int value, int font, float scale, int right) {
+    float top = y - (float)imgNum[numFont[font]].h * scale / 2;
+    DrawNumEx((int)x, (int)top, value, font, right ? NUM_RIGHT : NUM_LEFT, scale);
 }
 }  // namespace
 
@@ -89,10 +183,12 @@ void CloseSelect() {
     PlayFXSound(SOUND_KEY, 0);
 }
 
+// ---- KeySelect: No and Yes run their action (none given: the dialog closes);
+// every other key is swallowed while the dialog is open.
 int KeySelect() {
     if (!SelMenu.open) return 0;
-    SelectFn action = swKey == SELECT_NO_KEY ? SelMenu.no : swKey == SELECT_YES_KEY ? SelMenu.yes : nullptr;
     if (swKey == SELECT_NO_KEY || swKey == SELECT_YES_KEY) {
+        SelectFn action = swKey == SELECT_NO_KEY ? SelMenu.no : SelMenu.yes;
         if (action) action();
         else InitSelect();
         PlayFXSound(SOUND_KEY, 0);
@@ -100,16 +196,18 @@ int KeySelect() {
     return 1;
 }
 
+// ---- DrawSelect: the message in the guide box and, above everything, No (key 5)
+// and Yes (key 6) under the text, each its picture over its region.
 void DrawSelect() {
     if (!SelMenu.open) return;
-    DrawMessageBox(SelMenu.message, 0);
-    int imageLayer = M_GetImageLayer(), textLayer = g_TextLayer;
-    M_SetImageLayer(DIALOG_IMAGE_LAYER);
-    SetTextLayer(DIALOG_TEXT_LAYER);
-    DrawTextButton(scrCx - 68, scrCy - 25 + 40, 40, 30, SELECT_NO_KEY, "No");
-    DrawTextButton(scrCx + 28, scrCy - 25 + 40, 44, 30, SELECT_YES_KEY, "Yes");
-    M_SetImageLayer(imageLayer);
-    SetTextLayer(textLayer);
+    DrawGuideBox(SelMenu.message, GUIDE_SELECT, 0);
+    Layers old = RaiseLayers(DIALOG_IMAGE_LAYER, DIALOG_TEXT_LAYER);
+    // A held button's picture sits 2 points lower.
+    MakeMBtn(scrCx - 68, scrCy - 25, 40, 30, SELECT_NO_KEY, nullptr, nullptr);
+    M_CopyImage((float)(scrCx - 48), (float)(scrCy + (ClickMBtnKey == SELECT_NO_KEY ? 2 : 0)), imgMenu[MENU_NO]);
+    MakeMBtn(scrCx + 28, scrCy - 25, 44, 30, SELECT_YES_KEY, nullptr, nullptr);
+    M_CopyImage((float)(scrCx + 50), (float)(scrCy + (ClickMBtnKey == SELECT_YES_KEY ? 2 : 0)), imgMenu[MENU_YES]);
+    RestoreLayers(old);
 }
 
 // ==================================================================== alarm
@@ -144,9 +242,11 @@ void RenderAlarm() {
     if (!Alarm.open) return;
     InitMBtn();
     Alarm.frame++;
-    DrawMessageBox(Alarm.message, Alarm.frame > ALARM_HINT_FRAME);
+    DrawGuideBox(Alarm.message, GUIDE_WIDE, Alarm.frame > ALARM_HINT_FRAME);
 }
 
+// ---- KeyAlarm: quiet for the first 16 frames; afterwards a touch that begins
+// arms it and the end of that touch closes it, so a touch begun early never does.
 void KeyAlarm() {
     if (!Alarm.open || Alarm.frame < ALARM_QUIET_FRAMES) return;
     if (mTouch.touchPhase == TOUCH_BEGAN) {
@@ -155,6 +255,37 @@ void KeyAlarm() {
         CloseAlarm();
         PlayFXSound(SOUND_KEY, 0);
     }
+}
+
+// ==================================================================== guide box
+// ---- DrawGuideBox: the screen dimmed, a cream balloon in a bronze frame round the
+// style's text box, the text in dark ink and, when asked, the bobbing next mark at
+// the balloon's lower right.
+void DrawGuideBox(const char* text, int style, int next) {
+    if (style < GUIDE_WIDE || style > GUIDE_SELECT) style = GUIDE_WIDE;
+    const GuideStyle& s = kGuideStyles[style];
+    Layers old = RaiseLayers(DIALOG_IMAGE_LAYER, DIALOG_TEXT_LAYER);
+    int lookAt = mg.lookAt;
+    SetLookAt(1);
+    ClearFrame(GUIDE_DIM);
+    float x = (float)(scrCx + s.textX - BALLOON_MARGIN), y = (float)(scrCy + s.textY - BALLOON_MARGIN);
+    float w = (float)(s.textW + 2 * BALLOON_MARGIN), h = BALLOON_H;
+    SetColorRGB(42, 24, 18);
+    FillRect(x - 3, y - 3, w + 6, h + 6);
+    SetColorRGB(203, 139, 62);
+    FillRect(x - 1, y - 1, w + 2, h + 2);
+    SetColorRGB(248, 236, 203);
+    FillRect(x + 1, y + 1, w - 2, h - 2);
+    SetFontColorRGB(32, 32, 32);
+    DrawText((float)(scrCx + s.textX), (float)(scrCy + s.textY), (float)s.textW, (float)s.textH, text,
+             (float)s.size, 1);
+    if (next) {
+        float nx = (float)(scrCx + s.nextX), ny = (float)(scrCy + 8 - Bob());
+        SetColorRGB(184, 134, 42);
+        for (int r = 0; r < 4; r++) FillRect(nx - 8 + 2 * r, ny - 6 + 3 * r, 16 - 4 * r, 3);
+    }
+    SetLookAt(lookAt);
+    RestoreLayers(old);
 }
 
 // ==================================================================== buttons
@@ -178,25 +309,22 @@ void SetBlind(int open) { g_blindFrame = open ? BLIND_OPEN : BLIND_CLOSED; }
 
 int IsBlindOpen() { return g_isBlindOpen; }
 
-// Drawn on image layer 2: the two halves apart while 0 <= frame < 8, the closed
-// curtain (the loading picture) while the frame is negative, nothing when open.
+// ---- DrawBlind on image layer 2: while 0 <= frame < 8 the halves stand 40 points
+// a frame apart from the centre (the left half of pictures 24..27, the right half
+// the mirrored block of 28..31); while the frame is negative the closed curtain
+// (the loading picture); both over the bottom frame. Open (8): nothing.
 int DrawBlind(int opening) {
     int layer = M_GetImageLayer(), lookAt = mg.lookAt;
     SetLookAt(1);
     M_SetImageLayer(BLIND_LAYER);
     if (g_blindFrame >= 0 && g_blindFrame < BLIND_OPEN) {
         float gap = (float)(BLIND_STEP * g_blindFrame);
-        float leftW = (float)(imgEvent[24].w + imgEvent[25].w);
-        DrawCurtainBlock(24, (float)scrCx - gap - leftW);
-        DrawCurtainBlock(28, (float)scrCx + gap);
-        DrawBottomFrame((float)scrHeight - 24);
+        DrawCurtainHalf(EVENT_CURTAIN_LEFT, (float)scrCx - gap, 0);
+        DrawCurtainHalf(EVENT_CURTAIN_RIGHT, (float)scrCx + gap, 1);
+        DrawBottomFrame();
     } else if (g_blindFrame < 0) {
-        for (int n = 20; n < 24; n++) {
-            float x = (float)scrCx - 240 + 240 * ((n - 20) % 2);
-            float y = (float)scrCy - 160 + 160 * ((n - 20) / 2);
-            DrawEventImage(x, y, n, 0);
-        }
-        DrawBottomFrame((float)scrHeight - 24);
+        DrawLoading();
+        DrawBottomFrame();
     }
     M_SetImageLayer(layer);
     SetLookAt(lookAt);
@@ -218,3 +346,50 @@ int DrawBlind(int opening) {
     g_isBlindOpen = 0;
     return 0;
 }
+
+// ==================================================================== menu frames
+// ---- DrawMenuTitle: the bar, the page's side buttons (the world map's start only
+// for an open stage, else the locked plate) and its title: the emblem with the
+// page's name over it, or the name alone.
+void DrawMenuTitle(int x, int y, int pageType) {
+    DrawBarHalves((float)(x + scrCx - HALF_W), (float)(y - TITLE_BAR_RISE), 0);
+    const TitlePage* page = FindTitlePage(pageType);
+    if (!page) return;
+    if (page->leftKey) DrawTitleButton(x, y, page->leftKey);
+    int right = x + scrWidth - TITLE_BUTTON_W;
+    if (page->rightKey == TITLE_START_KEY && !IsWorldMapStageOpen(g.selectStage))
+        M_CopyImage((float)right, (float)y, imgMenu[MENU_START_LOCKED]);
+    else if (page->rightKey)
+        DrawTitleButton(right, y, page->rightKey);
+    float cx = (float)(x + scrCx), cy = (float)(y + 20);
+    if (page->picture) M_CopyImage(cx, cy, imgMenu[page->picture]);
+    SetTitleInk();
+    DrawStr(cx, cy, page->name, 1);
+}
+
+// ---- DrawMenuTail: the bar upside down along the bottom edge, the stage plate
+// with the stage number, the gold right-aligned at x + 402 and the coin after it.
+void DrawMenuTail(int x, int y) {
+    if (x == 0) x = scrCx - HALF_W;
+    DrawBarHalves((float)x, (float)scrHeight, 1);
+    M_CopyImage((float)(x + 240), (float)(y + 10), imgMenu[MENU_STAGE_PLATE]);
+    char text[48];
+    int stage = GetData_StageIndex();
+    FormatLocal(text, (int)sizeof text, "Stage %d", stage);
+    SetTitleInk();
+    DrawStr((float)(x + 255), (float)(y + 26), text, 0);
+    DrawBarNumber((float)(x + 402), (float)(y + 26), GetData_TotalGold(), GOLD_FONT, kGoldScale, 1);
+    M_CopyImageEx((float)(x + 414), (float)(y + 26), imgMenu[MENU_GOLD], 0, 0, 0.7f, 0.7f);
+}
+
+// ---- DrawMenuTail2: the bottom bar and the champion's spirit on its left.
+void DrawMenuTail2(int x, int y) {
+    if (x == 0) x = scrCx - HALF_W;
+    DrawMenuTail(x, y);
+    if (!pm.champion || !pm.champion->active) return;
+    M_CopyImageEx((float)(x + 132), (float)(y + 26), imgMenu[MENU_SPIRIT], 0, 0, 0.7f, 0.7f);
+    DrawBarNumber((float)(x + 146), (float)(y + 26), (int)pm.champion->avt.mp, SPIRIT_FONT, kSpiritScale, 0);
+}
+
+void DrawScreenFrame() {}
+void DrawNewLightFX() {}

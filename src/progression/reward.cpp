@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "graphics/text.h"
 #include "host/bridge.h"
@@ -34,10 +35,13 @@ namespace {
 enum { SOUND_BUY = 22, SOUND_KEY = 32 };
 enum { REWARD_IMAGE_LAYER = 4, REWARD_TEXT_LAYER = 5, VEIL = 128, BUTTON_W = 99, BUTTON_H = 53 };
 enum { CANDIDATE_PITCH = 70, DAILY_PITCH = 130, DAILY_ENTRY_W = 100, DAILY_ENTRY_H = 120, DAILY_TOP = 44 };
-enum { TWO_DAYS = 2 * DAY_SECONDS, TITLE_BAR_H = 40 };
+enum { TWO_DAYS = 2 * DAY_SECONDS };
 enum { CLEAR_BANNER_LEFT = 33, CLEAR_BANNER_RIGHT = 34, CLEAR_RAY = 35 };
 enum { PLAY_CHEST_FRONT = 124, PLAY_CHEST_BODY = 125 };
 enum { MENU_DAILY_FRAME = 8, MENU_TODAY = 35, MENU_BADGE = 107, MENU_DAILY_VIEWED = 196, MENU_CLAIMED = 218 };
+// Number fonts: prize counts (small gold on their badges), the day numbers.
+enum { COUNT_FONT = 6, DAY_FONT = 10, NUM_CENTRED = 1 };
+const float kCandidateScale = 0.65f, kOtherDayScale = 0.7f;
 const float kZoomIn[] = {0.2f, 0.65f, 1.1f, 1.55f};
 
 // The windows draw over everything but the dialog, in screen space; the
@@ -63,20 +67,9 @@ void Picture(const _IMAGE* table, int n, float x, float y, float angle, float sc
     if (table[n].texture) M_CopyImageEx(x, y, table[n], 0, angle, scale, scale);
 }
 
-void Number(float x, float y, int value) {
-    char text[16];
-    snprintf(text, sizeof text, "%d", value);
-    DrawStr(x, y, text, 1);
-}
-
-// The window's title bar: a parchment band across the top with the title in ink.
-void Title(const char* text) {
-    SetColorRGB(226, 204, 156);
-    FillRect(0, 0, (float)scrWidth, TITLE_BAR_H);
-    SetColorRGB(120, 92, 50);
-    FillRect(0, TITLE_BAR_H, (float)scrWidth, 2);
-    SetFontColorRGB(78, 63, 30);
-    DrawStr((float)scrCx, TITLE_BAR_H / 2, text, 1);
+// A number of `font` centred on (x, y) at `scale`.
+void Number(float x, float y, int value, int font, float scale) {
+    DrawNumEx((int)x, (int)(y - imgNum[numFont[font]].h * scale / 2), value, font, NUM_CENTRED, scale);
 }
 
 // A day's prize row, day 1..7 (others: day 1).
@@ -97,10 +90,8 @@ void DrawChest() {
     for (int k = 0; k < REWARD_CANDIDATES; k++) {
         int cx = scrCx - 30 + (int)g_rewardScrollX + CANDIDATE_PITCH * k, cy = scrCy + 60;
         DrawItemIcon(g_RandBoxItem[k].item, cx, cy, 1, 0.65f);
-        if (g_RandBoxItem[k].count > 1) {
-            SetFontColorRGB(255, 255, 255);
-            Number((float)cx + 14, (float)cy + 14, g_RandBoxItem[k].count);
-        }
+        if (g_RandBoxItem[k].count > 1)
+            Number((float)cx + 14, (float)cy + 14, g_RandBoxItem[k].count, COUNT_FONT, kCandidateScale);
     }
     DrawTextButton(scrCx - 50, scrHeight - 57, 100, 54, REWARD_OPEN_CHEST_KEY, "Open");
 }
@@ -116,8 +107,7 @@ void DrawPrize(int x, int y) {
     DrawItemIcon(g_RewardItem, (int)px, (int)py, 0, scale);
     if (GetItemType(g_RewardItem) != ITEM_GOLD) {
         Picture(imgMenu, MENU_BADGE, px + 30, py - 30, 0, 0.7f);
-        SetFontColorRGB(255, 255, 255);
-        Number(px + 30, py - 30, g_RewardItemNum);
+        Number(px + 30, py - 30, g_RewardItemNum, COUNT_FONT, 1);
     }
     DrawItemInfoPanel(g_RewardItem, g_RewardItemNum, x + scrCx - 240, y + scrHeight - 88);
     DrawTextButton(scrCx + 126, scrHeight - 73, BUTTON_W, BUTTON_H, REWARD_CLOSE_KEY, "OK");
@@ -169,7 +159,7 @@ void DrawReward(int x, int y) {
     if (!g.rewardOpen) return;
     Overlay o = BeginOverlay();
     if (g_isRewardRandomBox) {
-        Title("Fortune Chest");
+        DrawMenuTitle(0, 0, MENU_PAGE_FORTUNE);
         DrawChest();
     } else {
         DrawPrize(x, y);
@@ -258,7 +248,7 @@ int KeyDailyBonus() {
 void DrawDailyBonus() {
     if (!g.dailyBonusWindow) return;
     Overlay o = BeginOverlay();
-    Title("Daily Bonus");
+    DrawMenuTitle(0, 0, MENU_PAGE_DAILY);
     DrawDailyBonusList();
     if (IsBlindOpen()) DrawItemInfoPanel(g_itemIndex, 1, scrCx - 240, scrHeight - 82);
     DrawTextButton(scrCx + 126, scrHeight - 67, BUTTON_W, BUTTON_H, DAILY_CLAIM_KEY, "OK");
@@ -288,8 +278,7 @@ void DrawDailyBonusList() {
                 today ? 1 : 0.9f);
         DrawItemIcon(DailyRow(i + 1), (int)cx, DAILY_TOP + 64, 0, 1);
         SetImageColor(0);
-        SetFontColorRGB(255, 236, 180);
-        Number(cx, DAILY_TOP + 14, i + 1);
+        Number(cx, DAILY_TOP + 14, i + 1, DAY_FONT, today ? 1 : kOtherDayScale);
         if (i < dtm.dailyClaimedDay) {
             int alpha = GetAlpha();
             SetAlpha(255 - 222);

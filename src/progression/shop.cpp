@@ -1,11 +1,10 @@
 // shop.cpp - the shop overlay (list, info, buy and use) and the three item slots.
 #include "progression/shop.h"
 
-#include <stdio.h>
-
 #include "battle/item.h"
 #include "battle/stage.h"
 #include "graphics/draw.h"
+#include "graphics/number.h"
 #include "graphics/sound.h"
 #include "graphics/text.h"
 #include "host/gamestate.h"
@@ -16,6 +15,7 @@
 #include "progression/reward.h"
 #include "progression/tutorial.h"
 #include "resources/motfile.h"
+#include "resources/strings.h"
 #include "resources/save.h"
 #include "world/camera.h"
 
@@ -28,9 +28,12 @@ namespace {
 enum { SOUND_BUY = 22, SOUND_KEY = 32 };
 enum { SHOP_IMAGE_LAYER = 2, SHOP_TEXT_LAYER = 3, SHOP_VEIL = 128 };
 enum { ENTRY_W = 100, ENTRY_H = 140, ENTRY_TOP = 40, LIST_LEFT = 189 };
-enum { BUTTON_W = 99, BUTTON_H = 53, TAB_W = 48, TAB_H = 30, BAR_H = 36 };
+enum { BUTTON_W = 99, BUTTON_H = 53, TAB_W = 48, TAB_H = 30, TAIL_RISE = 36 };  // the bottom bar's top above the bottom
 enum { SHOP_SLOT = 40, BATTLE_SLOT = 44, BATTLE_SLOT_X = 4, BATTLE_SLOT_Y = 66, BATTLE_SLOT_PITCH = 54 };
 enum { IMG_MENU_GOLD = 67, IMG_MENU_BADGE = 107, IMG_MENU_DISABLED = 119, IMG_MENU_SLOT_FRAME = 168 };
+// Number fonts: prices (drawn at 65 %), owned counts.
+enum { PRICE_FONT = 5, COUNT_FONT = 6, NUM_CENTRED = 1 };
+const float kPriceScale = 0.65f;
 const char kLocked[] = "Can be used from stage %d";
 const char* const kTabName[SHOP_TABS] = {"All", "Potions", "Troops"};
 // First row and entry count of each tab's list.
@@ -43,10 +46,9 @@ void PictureAt(int n, float x, float y, float scale) {
     if (n > 0 && n < IMAGE_TABLE_LEN && imgMenu[n].texture) M_CopyImageEx(x, y, imgMenu[n], 0, 0, scale, scale);
 }
 
-void Number(float x, float y, int value) {
-    char text[16];
-    snprintf(text, sizeof text, "%d", value);
-    DrawStr(x, y, text, 1);
+// A number of `font` centred on (x, y) at `scale`.
+void Number(float x, float y, int value, int font, float scale) {
+    DrawNumEx((int)x, (int)(y - imgNum[numFont[font]].h * scale / 2), value, font, NUM_CENTRED, scale);
 }
 
 // A plain frame: a light edge around a dark face.
@@ -72,7 +74,7 @@ void DrawRowButtons(int row) {
     if (row < 0) return;
     if (IsLockItem(row)) {
         char text[48];
-        FormatItemText(text, (int)sizeof text, kLocked, GetLockItemStage(row));
+        FormatLocal(text, (int)sizeof text, kLocked, GetLockItemStage(row));
         SetFontColorRGB(255, 128, 64);
         DrawText((float)useX, (float)y - 22, 2 * BUTTON_W + 7, 20, text, 14, 2);
         PictureAt(IMG_MENU_DISABLED, (float)buyX, (float)y, 1);
@@ -176,14 +178,8 @@ void DrawStoreMenu(int x, int y) {
     SetTextLayer(SHOP_TEXT_LAYER);
     SetLookAt(1);
     ClearFrame(SHOP_VEIL);
-    SetColorRGB(46, 34, 24);
-    FillRect(0, 0, (float)scrWidth, BAR_H);
-    DrawTextButton(4, 3, 60, TAB_H, SHOP_CLOSE_KEY, "Close");
-    char gold[24];
-    snprintf(gold, sizeof gold, "%d", GetData_TotalGold());
-    PictureAt(IMG_MENU_GOLD, 84, 18, 0.7f);
-    SetFontColorRGB(255, 220, 120);
-    DrawStr(96, 10, gold, 0);
+    DrawMenuTitle(x, y, MENU_PAGE_SHOP);
+    DrawMenuTail(0, y + scrHeight - TAIL_RISE);
 
     DrawStoreList(g_ShopList, x);
     int row = SelectedRow();
@@ -213,11 +209,9 @@ void DrawStoreList(int tab, int x) {
         DrawItemIcon(row, (int)cx, ENTRY_TOP + 66, 0, 1);
         SetImageColor(0);
         PictureAt(IMG_MENU_BADGE, cx + 34, ENTRY_TOP + 14, 0.7f);
-        SetFontColorRGB(255, 255, 255);
-        Number(cx + 34, ENTRY_TOP + 14, GetData_ItemInven(row));
+        Number(cx + 34, ENTRY_TOP + 14, GetData_ItemInven(row), COUNT_FONT, 1);
         PictureAt(IMG_MENU_GOLD, cx - 24, ENTRY_TOP + ENTRY_H - 16, 0.5f);
-        SetFontColorRGB(255, 220, 120);
-        Number(cx + 6, ENTRY_TOP + ENTRY_H - 16, GetItemGold(row));
+        Number(cx + 6, ENTRY_TOP + ENTRY_H - 16, GetItemGold(row), PRICE_FONT, kPriceScale);
     }
 }
 
@@ -290,8 +284,7 @@ void DrawItemSlot(int x, int y, int shopMode) {
         if (!shopMode) SetAlpha(255 - 158);
         if (row >= 0) {
             DrawItemIcon(row, sx + size / 2, sy + size / 2, 1, shopMode ? 0.8f : 1);
-            SetFontColorRGB(255, 255, 255);
-            Number((float)(sx + size - 8), (float)(sy + size - 8), GetData_ItemInven(row));
+            Number((float)(sx + size - 8), (float)(sy + size - 8), GetData_ItemInven(row), COUNT_FONT, 1);
         }
         SetAlpha(255 - alpha);
     }

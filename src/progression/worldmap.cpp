@@ -44,9 +44,8 @@ enum { PIC_CHAMPION_MARK = 2, PIC_ATTACK_MARK = 3, PIC_SPOT = 13, PIC_FLAG = 14,
        PIC_PANEL = 45, PIC_ARROW = 66, PIC_ICON_FRAME = 107, PIC_CLEARED = 152, PIC_GLOW_FRONT = 155,
        PIC_GLOW_BACK = 156, PIC_PANEL_TEXT = 158, PIC_SHOP = 165, PIC_CHEST = 127, PIC_HALO = 128 };
 enum { SOUND_KEY = 32, SOUND_SELECT = 615, SOUND_START = 618 };
-enum { ENEMY_TEAM = 1, PANEL_IMAGE_LAYER = 40, PANEL_TEXT_LAYER = 41, GUIDE_IMAGE_LAYER = 99,
-       GUIDE_TEXT_LAYER = 100 };
-enum { TOP_BAR_H = 8 * WORLDMAP_SLIDE_FRAMES - MAP_TOP_REST, SCROLL_KEY_STEP = 60 };  // the map's top at rest
+enum { ENEMY_TEAM = 1, PANEL_IMAGE_LAYER = 40, PANEL_TEXT_LAYER = 41 };
+enum { SCROLL_KEY_STEP = 60 };
 
 int g_preUnitKind = -1;          // the kind pPreUnit was made for
 
@@ -85,23 +84,6 @@ int WaitingGift() {
     return last >= 0 && last < GIFT_COUNT && g_Gift[last].id > 0 ? last : -1;
 }
 
-// A framed box with the gift's message over the lower half of the screen: the
-// guide's balloon until the tutorial's guide figure is drawn.
-void DrawGiftGuide(const char* message) {
-    int imageLayer = M_GetImageLayer(), textLayer = g_TextLayer;
-    M_SetImageLayer(GUIDE_IMAGE_LAYER);
-    SetTextLayer(GUIDE_TEXT_LAYER);
-    float w = 360, h = 96, x = (float)scrCx - w / 2, y = (float)scrCy + 10;
-    SetColorRGB(120, 96, 56);
-    FillRect(x - 3, y - 3, w + 6, h + 6);
-    SetColorRGB(34, 26, 20);
-    FillRect(x, y, w, h);
-    SetFontColorRGB(240, 226, 190);
-    DrawText(x + 12, y + 6, w - 24, h - 12, message, 14, 1);
-    M_SetImageLayer(imageLayer);
-    SetTextLayer(textLayer);
-}
-
 // ---- PayGift: the last gift's gold into the gold once, the gift acknowledged and
 // removed, the game saved. A negative amount takes nothing away; the gold's own
 // limit holds the sum.
@@ -112,7 +94,7 @@ void PayGift(int gift) {
 }
 
 void StartSelectedStage() {
-    if (StageValue(SelectedStage()) < 1) return;
+    if (!IsWorldMapStageOpen(SelectedStage())) return;
     g.stateStep = WORLDMAP_LEAVE_START;
     dtm.stageIndex = SelectedStage();
     PlayFXSound(SOUND_START, 0);
@@ -165,31 +147,6 @@ void DrawScrollArrow(int x, int y, int key, const char* sign) {
     SetAlpha(0);
     SetFontColorRGB(240, 226, 190);
     DrawStr((float)x + ARROW_W / 2, (float)y + ARROW_H / 2, sign, 1);
-}
-
-// ---- The title bar: a framed band with the gold, the back button (key 3) and the
-// start button (key 2) when the selected stage is open, a locked plate otherwise.
-void DrawWorldMapTitleBar() {
-    SetColorRGB(120, 96, 56);
-    FillRect(0, 0, (float)scrWidth, TOP_BAR_H);
-    SetColorRGB(40, 30, 22);
-    FillRect(0, 0, (float)scrWidth, TOP_BAR_H - 3);
-    DrawTextButton(6, 7, 64, 30, WORLDMAP_BACK_KEY, "Back");
-    char text[32];
-    snprintf(text, sizeof text, "Gold %d", GetData_TotalGold());
-    SetFontColorRGB(240, 226, 190);
-    DrawStr((float)scrCx, 22, text, 1);
-    int x = scrWidth - 6 - 96;
-    if (StageValue(SelectedStage()) >= 1) {
-        DrawTextButton(x, 7, 96, 30, WORLDMAP_START_KEY, "Start");
-        return;
-    }
-    SetColorRGB(70, 70, 70);
-    FillRect((float)x, 7, 96, 30);
-    SetColorRGB(40, 40, 40);
-    FillRect((float)x + 3, 10, 90, 24);
-    SetFontColorRGB(150, 150, 150);
-    DrawStr((float)x + 48, 22, "Locked", 1);
 }
 
 // ---- The enemy panel's place: sliding down while opening, up while closing.
@@ -278,7 +235,7 @@ void PlayWorldMap() {
         if (int gift = WaitingGift(); gift >= 0) {
             InitMBtn();
             MakeMBtn(0, 0, scrWidth, scrHeight, WORLDMAP_START_KEY, nullptr, nullptr);
-            DrawGiftGuide(g_Gift[gift].message);
+            DrawGuideBox(g_Gift[gift].message, GUIDE_WIDE, 0);
         }
         PlayBGM(2);
         break;
@@ -366,6 +323,8 @@ void KeyWorldMap() {
     }
 }
 
+int IsWorldMapStageOpen(int stage) { return StageValue(stage) >= 1; }
+
 void FreeWorldMap() {
     if (pPreUnit && pPreUnit->active) FreeUnit(pPreUnit);
     pPreUnit = nullptr;
@@ -402,7 +361,7 @@ void DrawWorldMap(int f, int scrollable) {
         DrawScrollArrow(scrWidth - 49 + swFrame % 5, scrCy - ARROW_H / 2, WORLDMAP_SCROLL_RIGHT_KEY, ">");
 
     DrawStageTail(0, scrHeight - 6 * f + 4, selected);
-    DrawWorldMapTitleBar();
+    DrawMenuTitle(0, 0, MENU_PAGE_WORLDMAP);
     MakeMBtn(scrWidth - 7 - 6 * f, scrHeight - 6 - 6 * f, SHOP_W, SHOP_H, WORLDMAP_SHOP_KEY, &imgMenu[PIC_SHOP], nullptr);
     DrawEnemyPanel();
     if (stBattle.storeOpen) DrawStoreMenu(0, 0);
@@ -417,12 +376,12 @@ void DrawStageTail(int x, int y, int stage) {
     SetAlpha(0);
     char text[48];
     SetFontColorRGB(255, 255, 255);
-    snprintf(text, sizeof text, "Stage %d", stage);
+    FormatLocal(text, (int)sizeof text, "Stage %d", stage);
     DrawStr((float)x + 8, (float)y + 12, text, 0);
     int value = StageValue(stage);
-    if (stage == WORLDMAP_ENDLESS_STAGE) snprintf(text, sizeof text, "Last Floor: %d", dtm.lastFloor);
-    else if (value < 101) snprintf(text, sizeof text, "High Score: 0");
-    else snprintf(text, sizeof text, "High Score: %d", value);
+    if (stage == WORLDMAP_ENDLESS_STAGE) FormatLocal(text, (int)sizeof text, "Last Floor: %d", dtm.lastFloor);
+    else if (value < 101) FormatLocal(text, (int)sizeof text, "High Score: 0", 0);
+    else FormatLocal(text, (int)sizeof text, "High Score: %d", value);
     DrawStr((float)x + 12, (float)y + 30, text, 0);
 
     SortStageEnemyInfo(stage);

@@ -57,6 +57,7 @@ extern int32_t sortEnemy[WORLDMAP_ENEMY_LIST];  // the selected stage's enemy ki
 void PlayWorldMap();             // per frame: enter, run, leave to the title or the champion menu
 void KeyWorldMap();              // gift first, then the windows, the shop, the map's keys
 void FreeWorldMap();             // before leaving: the panel's enemy is freed
+int  IsWorldMapStageOpen(int stage);  // its value is at least 1: it can be started
 
 // ------------------------------------------------------------------ drawing
 void DrawWorldMap(int slideFrame, int scrollable);  // scroll, tiles, spots, chest, bars, panel, shop

@@ -32,6 +32,7 @@
 #include "battle/troops.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
+#include "battle/hud.h"
 #include "battle/item.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -199,6 +200,15 @@ inline void EnterStage(int stage) {
     dtm.worldIndex = 1;
     dtm.stageIndex = stage;
     SetGameState(GS_LOADSTAGE);
+}
+
+// The start banners hold the fight for READY_FRAMES frames after the battle is set
+// up. RunUntilFight runs frames until the fight has begun; false when it has not
+// within `limit` frames.
+enum { READY_FRAMES = READY_STEP0_FRAMES + READY_STEP1_FRAMES };
+inline bool RunUntilFight(int limit = 60) {
+    for (int i = 0; i < limit && stBattle.battlePhase == PHASE_READY; i++) EngRunFrame();
+    return stBattle.battlePhase != PHASE_READY;
 }
 
 // A key of the battle's buttons, posted the way a button region posts it.

@@ -13,7 +13,6 @@
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,11 +25,9 @@ enum {
     SDLBE_MUSIC_SLOTS = 8,
     SDLBE_CHANNELS = 32,
     SDLBE_FINGER_BASE = 10,                  // touch ids of screen fingers
+    SDLBE_MAX_PX = 512,                      // largest label font size in pixels
+    SDLBE_MAX_WRAP = 8192,                   // widest label wrap width in pixels
 };
-
-// Fonts that ship with the system and cover what the package fonts may not.
-const char* const kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 struct SdlText {
     int used;
@@ -92,9 +89,9 @@ struct SdlState {
     SdlText text[SDLBE_TEXT_SLOTS];
     SdlFont fonts[SDLBE_FONT_SLOTS];
     SdlFontName names[SDLBE_FONT_NAMES];
-    int haveLatin, haveCjk;
     long useClock;
     long textRendered, textReused;
+    long uploads;  // textures created from pixels: pictures and rendered labels
 
     SdlChunk chunks[ENG_MAX_SOUNDS];
     SdlMusic music[SDLBE_MUSIC_SLOTS];
@@ -308,6 +305,7 @@ int SdlTextureCreate(const unsigned char* data, int size, int* w, int* h) {
     if (!rw) return 0;
     SDL_Texture* t = IMG_LoadTexture_RW(sdl.renderer, rw, 1);
     if (!t) return 0;
+    sdl.uploads++;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -331,8 +329,6 @@ void SdlTextureParams(int handle, int linear, int) {
 }
 
 // ==================================================================== fonts
-int SdlFileExists(const char* path) { return access(path, R_OK) == 0; }
-
 // ---- A label's font as the package has it: the name itself, or a bare name
 // such as "LithosPro-Regular" as fonts/<name>.ttf or .otf. Cached per name.
 const char* SdlPackageFont(const char* name) {
@@ -413,16 +409,17 @@ int SdlCovers(TTF_Font* font, const char* text) {
     return 1;
 }
 
-// ---- The package font when it has every glyph of the text, else a system font
-// that has them (Latin first, then the CJK one), so text always shows.
+// ---- The label's face from the package (the default face for a name the package
+// lacks) when it has every glyph of the text, else the package's fallback face
+// when that one has them, so Korean and Japanese show in a Latin-only face. Fonts
+// are never looked for outside the package.
 TTF_Font* SdlFontFor(const char* name, int px, const char* text) {
-    TTF_Font* own = SdlOpenFont(SdlPackageFont(name), px);
+    const char* path = SdlPackageFont(name);
+    TTF_Font* own = SdlOpenFont(path ? path : SdlPackageFont(ENG_DEFAULT_FONT), px);
     if (own && SdlCovers(own, text)) return own;
-    TTF_Font* latin = sdl.haveLatin ? SdlOpenFont(kLatinFont, px) : nullptr;
-    if (latin && SdlCovers(latin, text)) return latin;
-    TTF_Font* cjk = sdl.haveCjk ? SdlOpenFont(kCjkFont, px) : nullptr;
-    if (cjk && SdlCovers(cjk, text)) return cjk;
-    return own ? own : cjk ? cjk : latin;
+    TTF_Font* fallback = SdlOpenFont(SdlPackageFont(ENG_FALLBACK_FONT), px);
+    if (fallback && (SdlCovers(fallback, text) || !own)) return fallback;
+    return own;
 }
 
 // ==================================================================== text cache
@@ -460,6 +457,7 @@ SdlText* SdlTextFor(const char* text, const char* font, int px, int wrap, int hA
     int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
+    sdl.uploads++;
     if (victim->used && victim->tex) SDL_DestroyTexture(victim->tex);
     memset(victim, 0, sizeof *victim);
     victim->used = 1;
@@ -525,10 +523,11 @@ void SdlDrawSprite(const EngSprite& s, float scale) {
 
 void SdlDrawLabel(const EngLabel& l, float scale) {
     if (!l.text || !l.text[0] || l.color.a == 0) return;
+    // Sizes are limited as floats, so that no value converts out of range.
     float size = l.size > 0 ? l.size : 14;
-    int px = (int)(size * scale + 0.5f);
-    px = px < 1 ? 1 : px > 512 ? 512 : px;
-    int wrap = l.boxW > 0 ? (int)(l.boxW * scale + 0.5f) : 0;
+    float pxf = size * scale + 0.5f, wrapf = l.boxW * scale + 0.5f;
+    int px = !(pxf >= 1) ? 1 : pxf > SDLBE_MAX_PX ? SDLBE_MAX_PX : (int)pxf;
+    int wrap = !(l.boxW > 0) ? 0 : wrapf > SDLBE_MAX_WRAP ? SDLBE_MAX_WRAP : (int)wrapf;
     SdlText* t = SdlTextFor(l.text, l.font, px, wrap, l.hAlign);
     if (!t) return;
     float bw = l.boxW > 0 ? l.boxW * scale : (float)t->w;
@@ -808,8 +807,6 @@ int SdlInit(int frameW, int frameH, int flags) {
     }
     sdl.imgOn = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     sdl.ttfOn = TTF_Init() == 0;
-    sdl.haveLatin = SdlFileExists(kLatinFont);
-    sdl.haveCjk = SdlFileExists(kCjkFont);
     SdlOpenAudio();
     sdl.perfFreq = (double)SDL_GetPerformanceFrequency();
     sdl.perfStart = SDL_GetPerformanceCounter();
@@ -861,3 +858,5 @@ void EngSdlTextStats(long* rendered, long* reused) {
     if (rendered) *rendered = sdl.textRendered;
     if (reused) *reused = sdl.textReused;
 }
+
+long EngSdlTextureUploads() { return sdl.uploads; }

@@ -7,10 +7,11 @@
 // silent when no sound device opens; the game goes on.
 //
 // Labels are rendered once per text, font, pixel size, wrap width and alignment
-// into a fixed cache (least recently used goes first) and tinted when drawn; a font
-// the package lacks, or one without a glyph of the text, gives way to DejaVu Sans or
-// Noto Sans CJK. Screenshots draw the presented list once more and read it back, so
-// frames nobody photographs cost no read-back.
+// into a fixed cache (least recently used goes first), tinted when drawn and
+// clipped by the render clip rectangle. Fonts come from the package only: a name
+// the package lacks is drawn with ENG_DEFAULT_FONT, a text with a glyph the face
+// lacks with ENG_FALLBACK_FONT (engine.h). Screenshots draw the presented list once
+// more and read it back, so frames nobody photographs cost no read-back.
 //
 // Input, posted through EngPostInput from pollEvents:
 //   left mouse button      one finger (id 0): began, moved while held, ended
@@ -43,5 +44,6 @@ const char* EngSdlRendererName();        // "opengl", "software", ...; "" before
 int  EngSdlAudioOpen();                  // 1 when a sound device plays
 // Text textures rendered and reused since init (a label reused is not rendered again).
 void EngSdlTextStats(long* rendered, long* reused);
+long EngSdlTextureUploads();             // textures made from pixels since init: pictures and labels
 
 #endif
