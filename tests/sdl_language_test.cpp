@@ -18,7 +18,7 @@
 
 namespace {
 
-enum { FIRST_DEFENSE = 1, SCALE = 2, FIGHT_FRAMES = 40 };
+enum { FIRST_DEFENSE = 1, SCALE = 2, FIGHT_FRAMES = 200 };
 
 int language;
 int ShellLanguage() { return language; }
@@ -115,12 +115,15 @@ protected:
 
 TEST_P(SdlLanguageTest, TheBattleAndTheDialogShowTheirLanguage) {
     EXPECT_GT(g_localTextNum, 0) << "a strings file was read: " << GetLocalStringFile();
+    // The battle with its HUD as the fight begins, the objective's message up.
     EnterStage(FIRST_DEFENSE);
-    for (int i = 0; i < FIGHT_FRAMES; i++) EngRunFrame();
+    for (int i = 0; i < FIGHT_FRAMES && !IsAlarm(); i++) EngRunFrame();
+    EngRunFrame();
     ASSERT_EQ(GS_PLAY, g.gameState);
+    ASSERT_TRUE(IsAlarm()) << "the objective is shown once the banners end";
     SdlPicture battle(Shot("battle"));
     ASSERT_NE(nullptr, battle.img) << IMG_GetError();
-    CheckLabels(battle);
+    EXPECT_GE(CheckLabels(battle), 1) << "the objective's message is a label";
 
     OpenSelect(GetLocalString("Do you want to exit this stage?"), Nothing, Nothing);
     EngRunFrame();
