@@ -26,6 +26,7 @@
 #include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/flow.h"
+#include "battle/hud.h"
 #include "battle/item.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -224,6 +225,43 @@ void BM_DoBulletAllFullPool(benchmark::State& state) {
     state.counters["units"] = benchmark::Counter((double)units, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DoBulletAllFullPool)->Unit(benchmark::kMicrosecond);
+
+// The HUD's share of a battle frame: argument 0 one engine frame of the running
+// first defense (the play frame with its HUD), argument 1 the HUD alone
+// (DrawBattleUI into an emptied display list) over the same battle.
+void BM_BattleHud(benchmark::State& state) {
+    if (!StartOnce()) {
+        state.SkipWithError("the game did not start (is the package built?)");
+        return;
+    }
+    int hudOnly = state.range(0) == 1;
+    auto enter = [] {
+        EnterBattle(FIRST_DEFENSE);
+        for (int i = 0; i < 60; i++) {
+            if (IsAlarm()) CloseAlarm();
+            EngRunFrame();
+        }
+    };
+    enter();
+    for (auto _ : state) {
+        if (g.gameState != GS_PLAY) {
+            state.PauseTiming();
+            enter();
+            state.ResumeTiming();
+        }
+        if (IsAlarm()) CloseAlarm();
+        if (hudOnly) {
+            EngClearDisplayList();
+            DrawBattleUI();
+        } else {
+            EngRunFrame();
+        }
+    }
+    int n = 0;
+    EngGetDisplayList(&n);
+    state.counters["records"] = (double)n;
+}
+BENCHMARK(BM_BattleHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
