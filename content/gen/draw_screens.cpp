@@ -537,7 +537,9 @@ void DrawClearLabel(cairo_t* cr, double w, double h, const std::string& arg) {
     std::string text = ArgText(arg);
     double th = fmin(h - 7, 14), maxW = w - 27;
     double tw = fmin(TextWidth(text, th), maxW);
-    PaintText(cr, text, 24 + tw / 2, cy, th, maxW, CREAM, CREAM_SHADE, 1.3);
+    // The total's row is gold: its label is inked in leather there, cream elsewhere.
+    int onGold = arg == "TOTAL_SCORE";
+    PaintText(cr, text, 24 + tw / 2, cy, th, maxW, onGold ? LEATHER : CREAM, onGold ? LEATHER_SHADE : CREAM_SHADE, 1.3);
 }
 
 // The result buttons: ring (a bronze ring with four studs that turns), icon (the
