@@ -168,9 +168,12 @@ TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
     Frames(20);
     Tap((float)(scrWidth - 54), 19);  // the map's start button
     ASSERT_TRUE(RunUntilState(GS_HEROMENU, 10));
-    Frames(2);
-    Tap((float)scrCx, (float)(scrCy + 54));  // the champion menu's start
-    ASSERT_TRUE(RunUntilState(GS_PLAY, 10));
+    // The title bar's right button: to the troops page, and there the start.
+    for (int page = 0; page < 2; page++) {
+        Frames(6);
+        Tap((float)(scrWidth - 40), 24);
+    }
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 40));
     EXPECT_EQ(1, dtm.stageIndex);
     EXPECT_TRUE(IsTroopSlot(0)) << "the first stage hands out the first troop";
 }

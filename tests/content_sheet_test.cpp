@@ -377,6 +377,18 @@ TEST_F(ContentMenuSheets, TheMenuSheetHoldsEveryItemIconAndMenuPicture) {
                     {imgMenu, 196, CENTRE, "viewed daily bonus entry"}, {imgMenu, 35, CENTRE, "today's highlight"},
                     {imgMenu, 218, CENTRE, "claimed mark"}},
                    "menu.png");
+    // The skills and troops pages, their dialogs and the shop's cards and tabs.
+    ExpectPictures({{imgMenu, 60, CENTRE, "level-up label"},        {imgMenu, 61, CENTRE, "learn label"},
+                    {imgMenu, 62, TOP_LEFT, "level-limit button"},  {imgMenu, 132, CENTRE, "purchase mark"},
+                    {imgMenu, 133, CENTRE, "lock"},                 {imgMenu, 144, TOP_LEFT, "spirit stat icon"},
+                    {imgMenu, 160, TOP_LEFT, "command stat icon"},  {imgMenu, 202, CENTRE, "closed link"},
+                    {imgMenu, 203, CENTRE, "open link"},            {imgMenu, 205, CENTRE, "selection frame"},
+                    {imgMenu, 206, CENTRE, "level badge"},          {imgMenu, 207, CENTRE, "remove mark"},
+                    {imgMenu, 209, TOP_LEFT, "close button"},       {imgMenu, 211, TOP_LEFT, "shop tab"},
+                    {imgMenu, 212, TOP_LEFT, "shop card"},          {imgMenu, 213, TOP_LEFT, "lit shop card"},
+                    {imgMenu, 214, TOP_LEFT, "slot hint"},          {imgMenu, 220, TOP_LEFT, "info panel"},
+                    {imgMenu, 221, TOP_LEFT, "grid backdrop"},      {imgMenu, 222, TOP_LEFT, "champion button"}},
+                   "menu.png");
     ExpectPictures({{imgPlay, 124, ANY, "fortune chest front"}, {imgPlay, 125, ANY, "chest body"},
                     {imgPlay, 126, CENTRE, "chest lid"},         {imgPlay, 127, CENTRE, "world-map chest"},
                     {imgPlay, 128, CENTRE, "its turning halo"}},

@@ -364,7 +364,7 @@ TEST_F(DialogMapTest, TheBottomBarShowsTheStageAndTheGold) {
     dtm.stageIndex = 4;
     AddData_TotalGold(1234);
     EngClearDisplayList();
-    DrawMenuTail(0, 200);
+    DrawMenuTail(scrCx - 240, 200);
     std::vector<EngRecord> recs = Records();
     std::vector<EngRecord> plate = SpritesOf(recs, imgMenu[58]);
     ASSERT_EQ(1u, plate.size());

@@ -16,6 +16,9 @@
 #include "resources/save.h"
 #include "support/scenario.h"
 
+#include "progression/champmenu.h"
+#include "progression/troopmenu.h"
+
 namespace {
 int rateCalls;
 void CountRate(int) { rateCalls++; }
@@ -174,9 +177,10 @@ TEST_F(FlowTest, GivingUpWhileDownLeadsToTheChampionMenuAndBack) {
     ASSERT_EQ(GS_HEROMENU, g.gameState);
     Frames(60);
     EXPECT_EQ(GS_HEROMENU, g.gameState);
-    PressGameKey(2);
-    Frames(2);
-    EXPECT_EQ(GS_PLAY, g.gameState);
+    PressGameKey(CHAMP_KEY_NEXT);  // to the troops page
+    Frames(6);
+    PressGameKey(TROOP_KEY_START);
+    EXPECT_TRUE(RunUntilState(GS_PLAY, 40));
     ASSERT_TRUE(pm.champion);
     EXPECT_FALSE(stBattle.championDown);
 }

@@ -1,6 +1,7 @@
 // shop_test.cpp - the shop's keys and buttons: the three tabs' lists, buying with
 // and without gold, locked troop calls, the Use button only in a battle, list
-// entries selected and slotted, and the item slots' moves and clean-up.
+// entries selected and slotted (tall entries that keep their keys), the item slots'
+// moves and clean-up, and the tutorial's arrow at the slots.
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "support/scenario.h"
 
 namespace {
+
+int drawLayerStandIn;
 
 enum { ROW_HEAL = 1, ROW_SPIRIT = 4, ROW_CALL = 11, ROW_HERO_CALL = 18 };
 
@@ -27,7 +30,15 @@ protected:
         pm.champion = MakePlayer();
         ASSERT_TRUE(pm.champion);
         g.gameState = GS_WORLDMAP;
+        scrWidth = 480;
+        scrHeight = 320;
+        scrCx = 240;
+        scrCy = 160;
         OpenShopMenu();
+    }
+    void TearDown() override {
+        pDrawLayer = nullptr;
+        BattleTest::TearDown();
     }
     static void Key(int key) {
         swKey = key;
@@ -44,6 +55,17 @@ protected:
     }
     static bool Has(const std::vector<int>& keys, int key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+    static const MBtnRegion* Region(int key) {
+        for (const MBtnRegion& b : MBtn)
+            if (b.used && b.key == key) return &b;
+        return nullptr;
+    }
+    // A tap at a point: the key of the region it fires, 0 none.
+    static int TapKey(int x, int y) {
+        CheckMBtn(x, y, TOUCH_BEGAN);
+        int key = CheckMBtn(x, y, TOUCH_ENDED);
+        return key > 0 ? key : 0;
     }
     static std::vector<int> Slots() { return {GetData_ItemSlot(0), GetData_ItemSlot(1), GetData_ItemSlot(2)}; }
 };
@@ -83,6 +105,22 @@ TEST_F(ShopTest, TheListShowsOneButtonPerEntryOnScreen) {
                   (int)ITEM_SLOT_KEY + 2})
         EXPECT_TRUE(Has(keys, k)) << k;
     EXPECT_FALSE(Has(keys, SHOP_USE_KEY)) << "no Use outside a battle";
+}
+
+// The entries stand 174 high (their lower part under the info panel) and 130
+// apart; a touch low in an entry, clear of the buttons over the list, is its key.
+TEST_F(ShopTest, TheTallListEntriesKeepTheirKeys) {
+    Buttons();
+    const MBtnRegion* first = Region(SHOP_LIST_KEY);
+    const MBtnRegion* second = Region(SHOP_LIST_KEY + 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(100, first->w);
+    EXPECT_EQ(174, first->h);
+    EXPECT_EQ(130, second->x - first->x);
+    EXPECT_EQ(first->y, second->y);
+    EXPECT_EQ(SHOP_LIST_KEY + 1, TapKey(second->x + 10, second->y + second->h - 4));
+    Key(TapKey(second->x + 50, second->y + 20));
+    EXPECT_EQ(1, g_ShopSelect);
 }
 
 // ==================================================================== buying
@@ -186,6 +224,57 @@ TEST_F(ShopTest, DrawingTheSlotsEmptiesSlotsWithNothingLeft) {
     SetData_ItemSlot(2, 77);        // no item row
     DrawItemSlot(0, 0, 0);
     EXPECT_EQ((std::vector<int>{ROW_HEAL + 1, 0, 0}), Slots());
+}
+
+// The tutorial's arrow: its tip just above the centre of a shop slot's button,
+// pointing down, or just right of a battle slot's, turned to point left; bobbing
+// by a few points; nothing for a slot outside 0..2.
+TEST_F(ShopTest, TheSlotArrowPointsAtTheShopsAndTheBattlesSlots) {
+    pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
+    mg.screenH = (float)scrHeight;
+    mg.alpha = 255;
+    SetZoom(1);
+    SetLookAt(1);
+    imgMenu[MENU_PIC_POINTER] = _IMAGE{3, 5, 20, 24, 0.5f, 0.04f, 1};
+    auto tip = [](int slot, int mode, EngSprite* out) {
+        EngClearDisplayList();
+        DrawItemSlotArrow(slot, mode);
+        int n = 0;
+        const EngRecord* r = EngGetDisplayList(&n);
+        if (n != 1 || r[0].kind != ENG_REC_SPRITE) return false;
+        *out = r[0].sprite;
+        out->y = (float)scrHeight - out->y;  // back to design points, y down
+        return true;
+    };
+    for (int mode : {1, 0}) {
+        InitMBtn();
+        if (mode) DrawStoreMenu(0, 0);
+        else DrawItemSlot(0, 0, 0);
+        for (int frame : {0, 3}) {
+            swFrame = frame;
+            for (int slot = 0; slot < 3; slot++) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " slot " << slot << " frame " << frame);
+                const MBtnRegion* b = Region(ITEM_SLOT_KEY + slot);
+                ASSERT_TRUE(b);
+                EngSprite s = {};
+                ASSERT_TRUE(tip(slot, mode, &s));
+                if (mode) {
+                    EXPECT_FLOAT_EQ((float)(b->x + b->w / 2), s.x);
+                    EXPECT_LT(s.y, b->y);
+                    EXPECT_GE(s.y, b->y - 8);
+                    EXPECT_FLOAT_EQ(0, s.rotation);
+                } else {
+                    EXPECT_FLOAT_EQ((float)(b->y + b->h / 2), s.y);
+                    EXPECT_GT(s.x, b->x + b->w);
+                    EXPECT_LE(s.x, b->x + b->w + 8);
+                    EXPECT_FLOAT_EQ(90, s.rotation) << "turned clockwise: pointing left";
+                }
+            }
+        }
+    }
+    EngSprite s = {};
+    EXPECT_FALSE(tip(3, 1, &s));
+    EXPECT_FALSE(tip(-1, 0, &s));
 }
 
 TEST_F(ShopTest, TheCloseKeyClosesTheShopAndTheDialogComesFirst) {

@@ -2,7 +2,7 @@
 // generated strings file in turn, the game is played headless through its screens
 // (logo, title, the training battle with its pause menu and result, the world map
 // with its daily bonus, gift, enemy panel, shop, fortune draw and reward window,
-// the champion menu, a battle of each type with the pause menu's dialogs, a
+// the champion menu's skills and troops pages with their dialogs and alarms, a battle of each type with the pause menu's dialogs, a
 // cleared stage's result, game overs), and every text that found no key in the
 // file is listed. With HALVORAN_MISSED_KEYS_DIR set, the missed texts of each
 // language are also written there, one a line, as missed_keys_<language>.txt.
@@ -19,8 +19,10 @@
 #include "battle/flow.h"
 #include "battle/hud.h"
 #include "host/bridge.h"
+#include "progression/champmenu.h"
 #include "progression/reward.h"
 #include "progression/shop.h"
+#include "progression/troopmenu.h"
 #include "progression/tutorial.h"
 #include "progression/worldmap.h"
 #include "resources/save.h"
@@ -29,8 +31,8 @@
 namespace {
 enum { THINK_EVERY = 6, GATE_GUARD = 64, HUD_TOP = 44, EDGE = 8, BATTLE_LIMIT = 12000, ENDLESS_LIMIT = 100000,
        LOOK = 8 };
-// The title's and the champion menu's button codes.
-enum { TITLE_START_KEY = 29, CHAMP_START_KEY = 2, CHAMP_BACK_KEY = 3 };
+// The title's button code.
+enum { TITLE_START_KEY = 29 };
 enum { STAGE_DEFENSE = 1, STAGE_CHAMPION = 5, STAGE_ATTACK = 9, STAGE_ENDLESS = 31 };
 
 const char kGiftMessage[] = "A present of 300 gold";  // a text from the Java side, no key
@@ -256,7 +258,7 @@ protected:
     }
     // The reward window: its chest opened, the prize looked at, closed.
     void CloseRewardWindow() {
-        for (int i = 0; i < 4 && g.rewardOpen; i++)
+        for (int i = 0; i < 12 && g.rewardOpen; i++)
             Press(g_isRewardRandomBox ? REWARD_OPEN_CHEST_KEY : REWARD_CLOSE_KEY, 3 * LOOK);
     }
     void Shop() {
@@ -287,6 +289,31 @@ protected:
         Press(SELECT_YES_KEY);
         Frames(LOOK);
         CloseRewardWindow();
+    }
+    // Both pages of the champion menu: the champion's panel, a stat skill's
+    // level-up dialog short of gold, a locked skill's alarm, an active skill on its
+    // preview; the troops page with a locked kind's alarm and a hero's dialog.
+    void ChampionMenu() {
+        AddData_TotalGold(-GetData_TotalGold());
+        Frames(LOOK);
+        Press(CHAMP_KEY_CHAMPION);
+        Press(CHAMP_KEY_GRID + 1);
+        Press(CHAMP_KEY_BUY);
+        Press(CHAMP_KEY_BUY);
+        if (IsSelect()) Press(SELECT_YES_KEY);
+        Press(CHAMP_KEY_CLOSE);
+        Press(CHAMP_KEY_GRID + 8);
+        Press(CHAMP_KEY_BUY);
+        TapAlarmAway();
+        Press(CHAMP_KEY_GRID + 4, 3 * LOOK);
+        Press(CHAMP_KEY_NEXT);
+        Press(TROOP_KEY_LIST + 4);
+        Press(TROOP_KEY_BUY);
+        TapAlarmAway();
+        Press(TROOP_KEY_LIST + 9);
+        Press(TROOP_KEY_BUY);
+        Press(TROOP_KEY_CLOSE);
+        Press(TROOP_KEY_LIST + 0);
     }
     void EnemyPanel() {
         for (int k = 0; k < WORLDMAP_ENEMY_ICONS && !g_isSelectEnemySlot; k++) Press(WORLDMAP_ENEMY_KEY + k);
@@ -332,10 +359,11 @@ TEST_P(StringsCoverageTest, EveryDrawnTextHasATranslation) {
     // The champion menu, back to the map, and again into the first stage: a
     // defense fought to its result, with the pause menu's questions.
     ASSERT_TRUE(Into(WORLDMAP_START_KEY, GS_HEROMENU));
-    ASSERT_TRUE(Into(CHAMP_BACK_KEY, GS_WORLDMAP));
+    ASSERT_TRUE(Into(CHAMP_KEY_BACK, GS_WORLDMAP));
     Frames(20);
     ASSERT_TRUE(Into(WORLDMAP_START_KEY, GS_HEROMENU));
-    ASSERT_TRUE(Into(CHAMP_START_KEY, GS_PLAY));
+    ChampionMenu();
+    ASSERT_TRUE(Into(TROOP_KEY_START, GS_PLAY));
     PauseMenu();
     Play(true);
     LeaveBattle();

@@ -51,6 +51,15 @@ protected:
         SetShellServices(&services);
     }
 
+    // The champion menu's way into the battle: the title bar's right button to the
+    // troops page, and there the start.
+    void StartFromChampionMenu() {
+        for (int page = 0; page < 2; page++) {
+            Frames(6);
+            Tap((float)(scrWidth - 40), 24);
+        }
+    }
+
     // A new game that cleared the training stage, on stage `stage`.
     void Progress(int stage) {
         dtm = ProgressRecord{};
@@ -427,9 +436,8 @@ TEST_F(WorldMapTest, TheStartButtonLeadsThroughTheChampionMenuIntoBattle) {
     EnterMap();
     TapStart();
     ASSERT_EQ(GS_HEROMENU, g.gameState);
-    Frames(2);
-    Tap((float)scrCx, (float)(scrCy + 54));  // the champion menu's start
-    ASSERT_TRUE(RunUntilState(GS_PLAY, 20));
+    StartFromChampionMenu();
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 40));
     EXPECT_EQ(1, dtm.stageIndex);
 }
 
@@ -448,9 +456,8 @@ TEST_F(WorldMapTest, AStageStartedFromTheMapUsesAPotionFromItsItemSlot) {
     ASSERT_EQ(2, g.selectStage);
     TapStart();
     ASSERT_TRUE(RunUntilState(GS_HEROMENU, 5));
-    Frames(2);
-    Tap((float)scrCx, (float)(scrCy + 54));
-    ASSERT_TRUE(RunUntilState(GS_PLAY, 20));
+    StartFromChampionMenu();
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 40));
     EXPECT_EQ(2, dtm.stageIndex);
     for (int i = 0; i < 400 && stBattle.battlePhase != PHASE_FIGHT; i++) {
         TapOpenAlarm();

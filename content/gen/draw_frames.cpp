@@ -15,19 +15,23 @@ const uint32_t PLATE = 0x3A2E28, PLATE_DEEP = 0x261C18;
 const uint32_t PARCHMENT = 0xEAD7A8, PARCHMENT_SHADE = 0xCDB47E;
 const uint32_t NO_FACE = 0x7A1C1A, YES_FACE = 0x2F6A22;
 const uint32_t WOOD_HI = 0xB8844E, WOOD_SHADE = 0x5E3C1E;
+const uint32_t GREY_HI = 0x9A9490, GREY_SHADE = 0x6A6460, GREY_FACE_HI = 0x5E5854, GREY_FACE = 0x46413E;
+}  // namespace
 
 // A rounded plate: ink edge, bronze rim `rim` wide and a face lit from the top left.
-void RimmedPlate(cairo_t* cr, double x, double y, double w, double h, double r, double rim, uint32_t face) {
+void PaintRimPlate(cairo_t* cr, double x, double y, double w, double h, double r, double rim, uint32_t face) {
     PathRoundRect(cr, x, y, w, h, r);
     PaintPart(cr, 1.2, BRONZE_HI, BRONZE_SHADE, x, y + h, x + w, y);
     PathRoundRect(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim, fmax(r - rim, 1));
     FillTwoTone(cr, MixRgb(face, WHITE, 0.12), face, x, y + h, x + w, y);
 }
 
-void Rivet(cairo_t* cr, double x, double y, double r) {
+void PaintRivet(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     PaintPart(cr, 0.6, GOLD_HI, GOLD_SHADE, x - r, y + r, x + r, y - r);
 }
+
+namespace {
 
 // ---- The page emblems, each fitted into a square of side s about (cx, cy).
 void CrossedSwords(cairo_t* cr, double cx, double cy, double s) {
@@ -124,8 +128,10 @@ void DrawEmblem(cairo_t* cr, const std::string& kind, double cx, double cy, doub
     else FoldedMap(cr, cx, cy, s);
 }
 
-// A steel padlock about (cx, cy), `s` high: the locked start.
-void Padlock(cairo_t* cr, double cx, double cy, double s) {
+}  // namespace
+
+// A steel padlock about (cx, cy), `s` high: the locked start, a locked entry.
+void PaintPadlock(cairo_t* cr, double cx, double cy, double s) {
     double bw = s * 0.7, bh = s * 0.5, by = cy - s * 0.05;
     cairo_arc(cr, cx, by, bw * 0.32, M_PI, 2 * M_PI);
     StrokeLine(cr, INK, s * 0.16);
@@ -137,6 +143,26 @@ void Padlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_rectangle(cr, cx - s * 0.025, by + bh * 0.42, s * 0.05, bh * 0.32);
     SetRgb(cr, INK);
     cairo_fill(cr);
+}
+
+namespace {
+// A crown about (cx, cy), 2 hw wide: a band under three points with a ball on each
+// and a gem in the middle, in the tones hi and lo.
+void Crown(cairo_t* cr, double cx, double cy, double hw, uint32_t hi, uint32_t lo) {
+    double base = cy + hw * 0.55, top = cy - hw * 0.75;
+    double p[] = {cx - hw, base, cx - hw * 1.08, top + hw * 0.3, cx - hw * 0.45, cy - hw * 0.05, cx, top,
+                  cx + hw * 0.45, cy - hw * 0.05, cx + hw * 1.08, top + hw * 0.3, cx + hw, base};
+    PathPolygon(cr, p, 7);
+    PaintPart(cr, 1.1, hi, lo, cx - hw, base, cx + hw, top);
+    for (int k = -1; k <= 1; k++) {
+        double bx = k == 0 ? cx : cx + k * hw * 1.08, by = k == 0 ? top : top + hw * 0.3;
+        cairo_arc(cr, bx, by, hw * 0.16, 0, 2 * M_PI);
+        PaintFlat(cr, 0.8, hi);
+    }
+    cairo_rectangle(cr, cx - hw * 1.02, base - hw * 0.12, hw * 2.04, hw * 0.38);
+    PaintPart(cr, 1, hi, lo, cx, base + hw * 0.3, cx, base - hw * 0.12);
+    PathEllipse(cr, cx, base + hw * 0.07, hw * 0.14, hw * 0.11);
+    PaintFlat(cr, 0.6, MixRgb(RED_SHADE, GREY_FACE, 0.4));
 }
 }  // namespace
 
@@ -160,7 +186,7 @@ void DrawMenuBar(cairo_t* cr, double w, double h, const std::string&) {
     cairo_fill(cr);
     cairo_rectangle(cr, -2, rail, w + 4, 8);
     PaintPart(cr, 1.2, BRONZE_HI, BRONZE_SHADE, 0, rail + 8, 0, rail);
-    for (double x = 20; x < w; x += 40) Rivet(cr, x, rail + 4, 2);
+    for (double x = 20; x < w; x += 40) PaintRivet(cr, x, rail + 4, 2);
 }
 
 // ---- A side button of the title bar, w x h from its top left: a dark plate in a
@@ -169,25 +195,25 @@ void DrawMenuSideButton(cairo_t* cr, double w, double h, const std::string& arg)
     int locked = arg == "locked";
     if (locked) {
         PathRoundRect(cr, 2, 2, w - 4, h - 4, 9);
-        PaintPart(cr, 1.2, 0x9A9490, 0x6A6460, 2, h, w, 2);
+        PaintPart(cr, 1.2, GREY_HI, GREY_SHADE, 2, h, w, 2);
         PathRoundRect(cr, 5.5, 5.5, w - 11, h - 11, 6);
-        FillTwoTone(cr, 0x5E5854, 0x46413E, 2, h, w, 2);
-        Padlock(cr, w / 2, h / 2, h * 0.62);
+        FillTwoTone(cr, GREY_FACE_HI, GREY_FACE, 2, h, w, 2);
+        PaintPadlock(cr, w / 2, h / 2, h * 0.62);
         return;
     }
-    RimmedPlate(cr, 2, 2, w - 4, h - 4, 9, 3.5, PLATE);
+    PaintRimPlate(cr, 2, 2, w - 4, h - 4, 9, 3.5, PLATE);
     PathRoundRect(cr, 7, 7, w - 14, (h - 14) / 2, 5);  // a gloss on the upper face
     SetRgb(cr, WHITE, 0.08);
     cairo_fill(cr);
-    Rivet(cr, 8, h / 2, 1.6);
-    Rivet(cr, w - 8, h / 2, 1.6);
+    PaintRivet(cr, 8, h / 2, 1.6);
+    PaintRivet(cr, w - 8, h / 2, 1.6);
 }
 
 // ---- A page emblem, w x h about its centre: a cream cartouche in a bronze rim with
 // the page's sign at both ends (arg skills, troops, flags, shop, map), the middle
 // left free for the page's name.
 void DrawMenuEmblem(cairo_t* cr, double w, double h, const std::string& arg) {
-    RimmedPlate(cr, 1.5, 3, w - 3, h - 6, (h - 6) / 2, 2.5, CREAM);
+    PaintRimPlate(cr, 1.5, 3, w - 3, h - 6, (h - 6) / 2, 2.5, CREAM);
     PathRoundRect(cr, h * 0.7, 6.5, w - h * 1.4, h - 13, 3);
     SetRgb(cr, PARCHMENT_SHADE, 0.45);
     cairo_fill(cr);
@@ -204,7 +230,7 @@ void DrawMenuEmblem(cairo_t* cr, double w, double h, const std::string& arg) {
 // a bronze rim with a red pennant at its right end; the stage's text goes on its
 // left part.
 void DrawMenuStagePlate(cairo_t* cr, double w, double h, const std::string&) {
-    RimmedPlate(cr, 1, 1, w - 2, h - 2, 6, 2.5, PARCHMENT);
+    PaintRimPlate(cr, 1, 1, w - 2, h - 2, 6, 2.5, PARCHMENT);
     double px = w - 16;
     cairo_rectangle(cr, px - 1, 5, 2, h - 10);
     PaintFlat(cr, 0.5, WOOD_SHADE);
@@ -218,18 +244,30 @@ void DrawMenuStagePlate(cairo_t* cr, double w, double h, const std::string&) {
 }
 
 // ---- The yes/no box's button, w x h from its top left: a large dark plate in a
-// bronze rim; its label picture goes over its middle.
-void DrawMenuButtonPlate(cairo_t* cr, double w, double h, const std::string&) {
-    RimmedPlate(cr, 1.5, 1.5, w - 3, h - 3, 12, 4, PLATE);
+// bronze rim; its label picture goes over its middle. arg "limit": the same plate
+// greyed with a dim gold crown, in place of the buy button of an entry at its
+// highest level.
+void DrawMenuButtonPlate(cairo_t* cr, double w, double h, const std::string& arg) {
+    if (arg != "limit") {
+        PaintRimPlate(cr, 1.5, 1.5, w - 3, h - 3, 12, 4, PLATE);
+        PathRoundRect(cr, 8, 8, w - 16, h - 16, 8);
+        FillTwoTone(cr, MixRgb(PLATE, WHITE, 0.08), PLATE_DEEP, 8, h - 8, w - 8, 8);
+        return;
+    }
+    PathRoundRect(cr, 1.5, 1.5, w - 3, h - 3, 12);
+    PaintPart(cr, 1.2, GREY_HI, GREY_SHADE, 1.5, h - 1.5, w - 1.5, 1.5);
+    PathRoundRect(cr, 5.5, 5.5, w - 11, h - 11, 8);
+    FillTwoTone(cr, GREY_FACE_HI, GREY_FACE, 5.5, h - 5.5, w - 5.5, 5.5);
     PathRoundRect(cr, 8, 8, w - 16, h - 16, 8);
-    FillTwoTone(cr, MixRgb(PLATE, WHITE, 0.08), PLATE_DEEP, 8, h - 8, w - 8, 8);
+    FillTwoTone(cr, MixRgb(GREY_FACE, WHITE, 0.06), ShadeRgb(GREY_FACE, 0.85), 8, h - 8, w - 8, 8);
+    Crown(cr, w / 2, h / 2 + 1, 13, MixRgb(GOLD, GREY_FACE, 0.45), MixRgb(GOLD_SHADE, GREY_FACE, 0.45));
 }
 
 // ---- The No and Yes marks, w x h about their centre: a small plate, dark red with
 // a cream cross (arg no) or dark green with a cream tick (arg yes).
 void DrawMenuAnswer(cairo_t* cr, double w, double h, const std::string& arg) {
     int yes = arg == "yes";
-    RimmedPlate(cr, 1.5, 1.5, w - 3, h - 3, 8, 2.5, yes ? YES_FACE : NO_FACE);
+    PaintRimPlate(cr, 1.5, 1.5, w - 3, h - 3, 8, 2.5, yes ? YES_FACE : NO_FACE);
     double cx = w / 2, cy = h / 2, r = h * 0.24;
     for (int pass = 0; pass < 2; pass++) {
         uint32_t c = pass ? CREAM : INK;

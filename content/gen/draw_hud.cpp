@@ -23,8 +23,10 @@ void RimPlate(cairo_t* cr, double x, double y, double w, double h, double r, dou
     FillTwoTone(cr, MixRgb(face, WHITE, 0.1), face, x, y + h, x + w, y);
 }
 
+}  // namespace
+
 // A round bronze button of radius r about (cx, cy) with a dark face.
-void RoundButton(cairo_t* cr, double cx, double cy, double r, uint32_t face) {
+void PaintRoundButton(cairo_t* cr, double cx, double cy, double r, uint32_t face) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     PaintPart(cr, 1.3, BRONZE_HI, BRONZE_SHADE, cx - r, cy + r, cx + r, cy - r);
     cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI);
@@ -34,7 +36,7 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, uint32_t face) {
 }
 
 // Punches a transparent hole into what is drawn so far.
-void Hole(cairo_t* cr, double x, double y, double w, double h, double r) {
+void PaintHole(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     PathRoundRect(cr, x, y, w, h, r);
@@ -42,6 +44,7 @@ void Hole(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_restore(cr);
 }
 
+namespace {
 // A bar's fill (x, y, w, h): two tones split along its length and a bright line
 // along the top.
 void BarFill(cairo_t* cr, double x, double y, double w, double h, uint32_t hi, uint32_t mid, uint32_t lo) {
@@ -59,8 +62,11 @@ void WellBar(cairo_t* cr, double w, double h, double inset, uint32_t hi, uint32_
     BarFill(cr, inset, inset, w - 2 * inset, h - 2 * inset, hi, mid, lo);
 }
 
-// A spirit drop about (cx, cy), r across, with a twinkle.
-void SpiritDrop(cairo_t* cr, double cx, double cy, double r, int glow) {
+}  // namespace
+
+// A spirit drop about (cx, cy), r across, with a twinkle; `glow` makes it the
+// bright drop of full spirit in an ice glow.
+void PaintSpiritDrop(cairo_t* cr, double cx, double cy, double r, int glow) {
     if (glow) PaintGlow(cr, cx, cy, r * 1.6, ICE, 0.7);
     cairo_move_to(cr, cx, cy - r);
     cairo_curve_to(cr, cx + r * 0.25, cy - r * 0.4, cx + r * 0.8, cy, cx + r * 0.8, cy + r * 0.3);
@@ -72,6 +78,8 @@ void SpiritDrop(cairo_t* cr, double cx, double cy, double r, int glow) {
     PathTwinkle(cr, cx - r * 0.25, cy + r * 0.15, r * 0.35, r * 0.08);
     PaintFlat(cr, 0, WHITE);
 }
+
+namespace {
 
 // A spear or blade from its butt (x0, y0) to its point (x1, y1): a wooden shaft (or
 // a steel blade when `blade`) and a steel head.
@@ -138,7 +146,7 @@ void Skull(cairo_t* cr, double cx, double cy, double r) {
 // lit by `glow` (0 off, 1 on, more: the flicker's brighter frames).
 void EagleButton(cairo_t* cr, double w, double h, int glow) {
     double cx = w / 2, cy = h / 2, r = fmin(w, h) / 2 - 1;
-    RoundButton(cr, cx, cy, r, glow ? 0x2E3E58 : PLATE);
+    PaintRoundButton(cr, cx, cy, r, glow ? 0x2E3E58 : PLATE);
     if (glow) PaintGlow(cr, cx, cy, r * 0.9, GOLD_HI, 0.25 + 0.15 * glow);
     // the eye
     cairo_move_to(cr, cx - r * 0.62, cy);
@@ -167,7 +175,7 @@ void EagleButton(cairo_t* cr, double w, double h, int glow) {
 void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg) {
     double cx = w / 2, cy = h / 2;
     if (arg == "pause") {
-        RoundButton(cr, cx, cy, cx - 1, PLATE);
+        PaintRoundButton(cr, cx, cy, cx - 1, PLATE);
         for (int s = -1; s <= 1; s += 2) {
             PathRoundRect(cr, cx + s * 4.5 - 2.5, cy - 8, 5, 16, 1.2);
             PaintPart(cr, 1, CREAM, CREAM_SHADE, cx - 8, cy + 8, cx + 8, cy - 8);
@@ -199,11 +207,11 @@ void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg) {
         cairo_fill(cr);
         BarFill(cr, 2, 2, w - 4, h - 4, full ? ICE_HI : BLUE_HI, full ? ICE : BLUE, full ? ICE_SHADE : BLUE_SHADE);
     } else if (arg == "spirit" || arg == "spirit:full") {
-        SpiritDrop(cr, cx, cy, fmin(w, h) * (arg == "spirit" ? 0.42 : 0.34), arg == "spirit:full");
+        PaintSpiritDrop(cr, cx, cy, fmin(w, h) * (arg == "spirit" ? 0.42 : 0.34), arg == "spirit:full");
     } else if (arg == "barframe") {
         // a bronze frame round a bar's window at (9, 6), 96 x 16
         RimPlate(cr, 1, 1, w - 2, h - 2, 5, 2.4, PLATE_DEEP);
-        Hole(cr, 9, 6, 96, 16, 1.5);
+        PaintHole(cr, 9, 6, 96, 16, 1.5);
         cairo_rectangle(cr, 8.5, 5.5, 97, 17);
         StrokeLine(cr, INK, 1);
         for (int s = 0; s < 2; s++) Dot(cr, s ? w - 5 : 5, cy, 1.4, GOLD);
@@ -216,11 +224,11 @@ void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg) {
         }
         PathRoundRect(cr, 1, 1, w - 2, h - 2, 5);
         PaintPart(cr, 1.2, 0x8A8A70, ASH_SHADE, 1, h, w, 1);
-        Hole(cr, 3.5, 3.5, w - 7, h - 7, 3);
+        PaintHole(cr, 3.5, 3.5, w - 7, h - 7, 3);
         Dot(cr, cx, h - 2, 2, SICK_GREEN);
     } else if (arg == "gate" || arg == "enemygate") {
         int enemy = arg == "enemygate";
-        RoundButton(cr, cx, cy, cx - 1, enemy ? 0x2E3A26 : PLATE);
+        PaintRoundButton(cr, cx, cy, cx - 1, enemy ? 0x2E3A26 : PLATE);
         if (enemy) Gatehouse(cr, cx, h - 8, w * 0.52, BONE, ASH, 0x9FE060, SICK_GREEN_SHADE);
         else Gatehouse(cr, cx, h - 8, w * 0.52, BRONZE_HI, BRONZE_SHADE, LEATHER_SHADE, RED);
     } else if (arg == "rush") {
@@ -234,7 +242,7 @@ void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg) {
     } else if (arg == "skillrow") {
         // the rail round the five skill slots: wells 40 x 40 at (41 i, 7)
         RimPlate(cr, 0.5, 4.5, w - 1, h - 5, 5, 2, PLATE_DEEP);
-        for (int i = 0; i < 5; i++) Hole(cr, 41 * i + 1.5, 8.5, 38, 38, 3);
+        for (int i = 0; i < 5; i++) PaintHole(cr, 41 * i + 1.5, 8.5, 38, 38, 3);
         for (int i = 1; i < 5; i++) Dot(cr, 41 * i - 0.5, 27.5, 1.3, GOLD);
     } else if (arg == "bottom") {
         // the tab above the troop slots holding the troop counter
@@ -300,7 +308,7 @@ void DrawHudSkillIcon(cairo_t* cr, double w, double h, const std::string& arg) {
         Spear(cr, cx - r, cy + r, cx + r, cy - r, 3, 1);
         break;
     case 2:  // Spirit Power
-        SpiritDrop(cr, cx, cy, r, 1);
+        PaintSpiritDrop(cr, cx, cy, r, 1);
         break;
     case 3: {  // Troop Commander: a banner over two helmets
         Line(cr, cx - r * 0.7, cy + r, cx - r * 0.7, cy - r, INK, 2.6);

@@ -67,8 +67,10 @@ void Flask(cairo_t* cr, double cx, double cy, double r, uint32_t hi, uint32_t mi
     StrokeLine(cr, WHITE, r * 0.16, 0.85);
 }
 
-// A gold coin seen slightly from above, about (cx, cy).
-void Coin(cairo_t* cr, double cx, double cy, double r) {
+}  // namespace
+
+// A gold coin of radius r seen slightly from above, about (cx, cy).
+void PaintCoin(cairo_t* cr, double cx, double cy, double r) {
     PathEllipse(cr, cx, cy + r * 0.18, r, r * 0.82);
     PaintFlat(cr, 1.1, GOLD_SHADE);
     PathEllipse(cr, cx, cy, r, r * 0.82);
@@ -81,8 +83,6 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
     cairo_line_to(cr, cx + r * 0.25, cy + r * 0.25);
     StrokeLine(cr, GOLD_SHADE, r * 0.14);
 }
-
-}  // namespace
 
 // A chest standing on (cx, foot), bw wide: a body bh high, a domed lid rising dome
 // above it (none when 0), two bands in `band` and a gold lock.
@@ -194,8 +194,8 @@ void DrawItemIcon(cairo_t* cr, double w, double h, const std::string& arg) {
         PathPolygon(cr, head, 3);
         PaintFlat(cr, 0.9, GOLD);
     } else if (what == "coin") {
-        Coin(cr, cx + s * 0.12, cy + s * 0.1, s * 0.28);
-        Coin(cr, cx - s * 0.14, cy - s * 0.04, s * 0.28);
+        PaintCoin(cr, cx + s * 0.12, cy + s * 0.1, s * 0.28);
+        PaintCoin(cr, cx - s * 0.14, cy - s * 0.04, s * 0.28);
         PathTwinkle(cr, cx - s * 0.26, cy - s * 0.2, s * 0.1, s * 0.025);
         PaintFlat(cr, 0, WHITE);
     } else if (what == "chest") {
@@ -340,7 +340,7 @@ void DrawMenuFrame(cairo_t* cr, double w, double h, const std::string& arg) {
         cairo_line_to(cr, cx + r * 0.3, py - r * 0.55);
         StrokeLine(cr, 0xC08A50, 1.6);
         Line(cr, cx - r * 0.24, py - r * 0.3, cx + r * 0.24, py - r * 0.3, GOLD, 1.6);
-        Coin(cr, cx + r * 0.38, py + r * 0.4, r * 0.26);
+        PaintCoin(cr, cx + r * 0.38, py + r * 0.4, r * 0.26);
     } else if (arg == "slots") {
         FramedPlate(cr, 1, 1, w - 2, h - 2, 7, 2.5, PLATE);
         for (int i = 0; i < 3; i++) {

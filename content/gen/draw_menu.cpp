@@ -25,7 +25,8 @@ void DrawMenuStatPanel(cairo_t* cr, double w, double h, const std::string&) {
 }
 
 // A stat icon, w x h: life (a red heart), attack (a sword), range (a bow and
-// arrow), speed (a winged sandal).
+// arrow), speed (a winged sandal), spirit (a blue drop), command (a red banner on
+// a pole).
 void DrawMenuStatIcon(cairo_t* cr, double w, double h, const std::string& arg) {
     double cx = w / 2, cy = h / 2;
     if (arg == "life") {
@@ -53,6 +54,19 @@ void DrawMenuStatIcon(cairo_t* cr, double w, double h, const std::string& arg) {
         double head[] = {0.5, cy, 3.5, cy - 2, 3.5, cy + 2};
         PathPolygon(cr, head, 3);
         PaintFlat(cr, 0.4, STEEL);
+    } else if (arg == "spirit") {
+        PaintSpiritDrop(cr, cx, cy + 0.1, cy - 1.1, 0);
+    } else if (arg == "command") {
+        Line(cr, 2.5, 1.8, 2.5, h - 1, INK, 2.4);
+        Line(cr, 2.5, 1.8, 2.5, h - 1, 0x9A6A3A, 1.1);
+        cairo_move_to(cr, 3.4, 2.2);
+        cairo_curve_to(cr, 6, 1.4, 8.5, 3.2, w - 1, 2.4);
+        cairo_line_to(cr, w - 3.2, 5.1);
+        cairo_line_to(cr, w - 1, 7.8);
+        cairo_curve_to(cr, 8.5, 8.6, 6, 6.8, 3.4, 7.6);
+        cairo_close_path(cr);
+        PaintPart(cr, 0.7, RED_HI, RED_SHADE, 3, 8, w, 2);
+        Dot(cr, 2.5, 1.5, 1.2, GOLD);
     } else {  // speed
         cairo_move_to(cr, 1.5, h - 2);
         cairo_line_to(cr, w - 3, h - 2);

@@ -214,9 +214,11 @@ void Laurel(cairo_t* cr, double x, double y, double len, int side, uint32_t lit,
     }
 }
 
+}  // namespace
+
 // A crested helmet seen from the side, facing left, about 40 units tall at scale 1,
-// centred on (x, y).
-void Helmet(cairo_t* cr, double x, double y, double s, double ink) {
+// centred on (x, y): the champion's sign.
+void PaintCrestedHelmet(cairo_t* cr, double x, double y, double s, double ink) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, s, s);
@@ -248,6 +250,7 @@ void Helmet(cairo_t* cr, double x, double y, double s, double ink) {
     cairo_restore(cr);
 }
 
+namespace {
 // A soldier of the home army seen from the side, feet at (x, y), about 44 * s tall;
 // dir +1 walks right, -1 left; `raise` lifts the spear arm (0 walking, 1 cheering).
 void Soldier(cairo_t* cr, double x, double y, double s, int dir, double raise, uint32_t tunic, uint32_t tunicShade,
@@ -422,7 +425,7 @@ void Champion(cairo_t* cr, double x, double y, double s, double raise) {
     cairo_save(cr);
     cairo_translate(cr, 2, -94);
     cairo_scale(cr, -1, 1);
-    Helmet(cr, 0, 0, 0.62, ink);
+    PaintCrestedHelmet(cr, 0, 0, 0.62, ink);
     cairo_restore(cr);
     cairo_restore(cr);
 }
@@ -454,7 +457,7 @@ void Crest(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r * 0.78, 0, 2 * M_PI);
     PaintPart(cr, r * 0.03, RED_HI, RED, x - r, y - r, x + r, y + r);
     for (int k = 0; k < 8; k++) Rivet(cr, x + cos(k * M_PI / 4) * r * 0.93, y + sin(k * M_PI / 4) * r * 0.93, r * 0.05);
-    Helmet(cr, x + r * 0.04, y + r * 0.04, r / 30, r * 0.05);
+    PaintCrestedHelmet(cr, x + r * 0.04, y + r * 0.04, r / 30, r * 0.05);
 }
 }  // namespace
 
@@ -564,7 +567,7 @@ void DrawClearButton(cairo_t* cr, double w, double h, const std::string& arg) {
     } else if (arg == "icon") {
         cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
         PaintPart(cr, 1.5, MixRgb(LEATHER, RED_SHADE, 0.5), LEATHER_SHADE, 0, h, w, 0);
-        Helmet(cr, cx + 1, cy + 3, (r - 4) / 22, 1.6);
+        PaintCrestedHelmet(cr, cx + 1, cy + 3, (r - 4) / 22, 1.6);
     } else {
         double p[] = {6, cy - 9, cx + 2, cy - 9, cx + 2, 5, w - 4, cy, cx + 2, h - 5, cx + 2, cy + 9, 6, cy + 9};
         PaintGlow(cr, cx, cy, r, GOLD_HI, 0.4);
@@ -670,7 +673,7 @@ void DrawBattleSign(cairo_t* cr, double w, double h, const std::string& arg) {
         cairo_save(cr);
         cairo_translate(cr, cx - 6, cy - 14);
         cairo_rotate(cr, 0.35);
-        Helmet(cr, 0, 0, 0.62, 1.6);
+        PaintCrestedHelmet(cr, 0, 0, 0.62, 1.6);
         cairo_restore(cr);
         PaintText(cr, "DOWN", cx, cy + 14, 15, w - 80, BONE, BONE_SHADE, 1.5);
     } else if (arg == "gate") {

@@ -547,12 +547,11 @@ void GateTower(cairo_t* cr, double cx, double cy, double r) {
     Dot(cr, cx, cy - r * 0.4, r * 0.16, 0x2A2024);
 }
 
-// A laurel wreath round (cx, cy).
-void Laurel(cairo_t* cr, double cx, double cy, double r) {
+}  // namespace
+
+// A gold laurel wreath round (cx, cy), r the radius its leaves sit on.
+void PaintWreath(cairo_t* cr, double cx, double cy, double r) {
     for (int s = -1; s <= 1; s += 2) {
-        cairo_arc(cr, cx, cy, r, M_PI * 0.5 + s * 0.25, M_PI * 0.5 + s * 2.7);
-        (void)0;
-        cairo_new_path(cr);
         for (int k = 0; k < 6; k++) {
             double a = M_PI / 2 + s * (0.45 + k * 0.42);
             double lx = cx + cos(a) * r, ly = cy + sin(a) * r;
@@ -565,7 +564,6 @@ void Laurel(cairo_t* cr, double cx, double cy, double r) {
         }
     }
 }
-}  // namespace
 
 // The pictures of the stages on the world map, by arg: base (the stone under every
 // spot), flag (the open stage's pennant, its foot on the pivot), locked (a
@@ -608,7 +606,7 @@ void DrawWorldSpot(cairo_t* cr, double w, double h, const std::string& arg) {
         GateTower(cr, cx, cy, w * 0.36);
     } else if (what == "cleared") {
         PaintGlow(cr, cx, cy, w / 2, GOLD, word == "endless" ? 0.8 : 0.45);
-        Laurel(cr, cx, cy + 1, w * 0.34);
+        PaintWreath(cr, cx, cy + 1, w * 0.34);
         if (word == "champion") {
             CrossedSwords(cr, cx, cy, w * 0.26);
         } else if (word == "attack") {

@@ -138,9 +138,15 @@ void DrawMenuBar(cairo_t* cr, double w, double h, const std::string& arg);      
 void DrawMenuSideButton(cairo_t* cr, double w, double h, const std::string& arg);  // title bar plate; locked
 void DrawMenuEmblem(cairo_t* cr, double w, double h, const std::string& arg);      // skills, troops, flags, shop, map
 void DrawMenuStagePlate(cairo_t* cr, double w, double h, const std::string& arg);  // bottom bar's stage plaque
-void DrawMenuButtonPlate(cairo_t* cr, double w, double h, const std::string& arg); // yes/no box button
+void DrawMenuButtonPlate(cairo_t* cr, double w, double h, const std::string& arg); // yes/no box button; limit
 void DrawMenuAnswer(cairo_t* cr, double w, double h, const std::string& arg);      // no (cross), yes (tick)
 void DrawCurtainMirrored(cairo_t* cr, double w, double h, const std::string& arg); // DrawCurtain flipped
+
+// ------------------------------------------------------------------ the skills, troops and shop pages (draw_pages.cpp)
+void DrawMenuLabel(cairo_t* cr, double w, double h, const std::string& arg);       // levelup, learn
+void DrawMenuMark(cairo_t* cr, double w, double h, const std::string& arg);        // purchase, lock, link, badge, remove
+void DrawMenuPageFrame(cairo_t* cr, double w, double h, const std::string& arg);   // selected, hint, tab, entry, info, grid
+void DrawMenuPageButton(cairo_t* cr, double w, double h, const std::string& arg);  // close, champion
 
 // ------------------------------------------------------------------ play.mot
 // (draw_numbers.cpp: digits and signs)
@@ -178,9 +184,22 @@ void DrawWorldMapPicture(cairo_t* cr, double w, double h, const std::string& arg
 void DrawWorldSpot(cairo_t* cr, double w, double h, const std::string& arg);    // base, flag, locked, markers, cleared, glow
 void DrawFortuneChest(cairo_t* cr, double w, double h, const std::string& arg); // front, world, halo
 
-// Shapes the menu and HUD pictures share (draw_menu.cpp), on the current path.
+// Shapes the menu and HUD pictures share: paths (draw_menu.cpp) ...
 void PathHeater(cairo_t* cr, double cx, double y0, double y1, double w);  // heater shield, top y0, point y1
 void PathHeart(cairo_t* cr, double cx, double cy, double r);  // heart of half-width r
+// ... and whole painted pieces: plates, rivets and the padlock (draw_frames.cpp), the
+// coin (draw_items.cpp), the round button, the hole and the spirit drop
+// (draw_hud.cpp), the wreath (draw_worldmap.cpp) and the champion's helmet
+// (draw_screens.cpp).
+void PaintRimPlate(cairo_t* cr, double x, double y, double w, double h, double r, double rim, uint32_t face);
+void PaintRivet(cairo_t* cr, double x, double y, double r);
+void PaintPadlock(cairo_t* cr, double cx, double cy, double s);  // steel, s high
+void PaintCoin(cairo_t* cr, double cx, double cy, double r);
+void PaintRoundButton(cairo_t* cr, double cx, double cy, double r, uint32_t face);  // bronze rim, dark face
+void PaintHole(cairo_t* cr, double x, double y, double w, double h, double r);  // clears a rounded rectangle
+void PaintSpiritDrop(cairo_t* cr, double cx, double cy, double r, int glow);
+void PaintWreath(cairo_t* cr, double cx, double cy, double r);  // gold laurel leaves on a circle of radius r
+void PaintCrestedHelmet(cairo_t* cr, double x, double y, double s, double ink);  // about 40 s tall, facing left
 
 // ------------------------------------------------------------------ the battle HUD (draw_hud.cpp)
 void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg);      // buttons, panels, bars, icons

@@ -350,6 +350,85 @@ void PaintPicture(cairo_t* cr, PaintedSet* set, int group, int index, double x, 
     cairo_restore(cr);
 }
 
+// A stand-in for the battlefield behind see-through panels: diagonal stripes.
+void PaintStripes(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.55, 0.62, 0.78);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.8, 0.66, 0.42);
+    for (double k = -h; k < w; k += 24) {
+        cairo_move_to(cr, x + k, y + h);
+        cairo_line_to(cr, x + k + h, y);
+        cairo_line_to(cr, x + k + h + 10, y);
+        cairo_line_to(cr, x + k + 10, y + h);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The pieces of the skills, troops and shop pages, put together as the pages lay
+// them out, at natural size from (x0, y0).
+void PaintPagePieces(cairo_t* cr, PaintedSet* menu, double x0, double y0) {
+    // the grid over the battlefield: sixteen skills, links, badges, marks
+    PaintStripes(cr, x0, y0, 480, 230);
+    PaintPicture(cr, menu, 0, 221, x0 + 6, y0 + 8, 1);
+    for (int k = 0; k < 16; k++) {
+        double ex = x0 + 6 + 12 + (k % 4) * 48, ey = y0 + 8 + 8 + (k / 4) * 49;
+        PaintPicture(cr, menu, 1, k, ex + 20, ey + 20, 1, k >= 12 ? 0.6 : 1);
+        PaintPicture(cr, menu, 0, 206, ex + 20, ey + 38, 1);
+        if (k >= 4) PaintPicture(cr, menu, 0, k < 10 ? 203 : 202, ex + 20, ey - 4.5, 1);
+        if (k >= 12) PaintPicture(cr, menu, 0, 133, ex + 20, ey + 20, 1);
+        if (k == 5) PaintPicture(cr, menu, 0, 205, ex + 20, ey + 20, 1);
+    }
+    // the info panel beside it, its buy button and the other buttons
+    PaintPicture(cr, menu, 0, 220, x0 + 232, y0 + 2, 1);
+    PaintPicture(cr, menu, 0, 144, x0 + 244, y0 + 16, 1);
+    PaintPicture(cr, menu, 0, 160, x0 + 244, y0 + 32, 1);
+    PaintPicture(cr, menu, 0, 74, x0 + 244, y0 + 48, 1);
+    PaintPicture(cr, menu, 0, 209, x0 + 420, y0 + 6, 1);
+    double by = y0 + 240;
+    for (int b = 0; b < 3; b++) {
+        double bx = x0 + 6 + 110 * b;
+        PaintPicture(cr, menu, 0, b == 2 ? 62 : 47, bx, by, 1);
+        if (b < 2) PaintPicture(cr, menu, 0, 60 + b, bx + 49.5, by + 18, 1);
+        if (b == 0) PaintPicture(cr, menu, 0, 67, bx + 40, by + 38, 0.7);
+        if (b == 1) PaintPicture(cr, menu, 0, 133, bx + 49.5, by + 38, 1);
+    }
+    PaintPicture(cr, menu, 0, 222, x0 + 340, by + 6, 1);
+    // troop icons: hired, unhired with the purchase mark, a slot with the remove mark
+    PaintPicture(cr, menu, 2, 0, x0 + 406, by + 26, 1);
+    PaintPicture(cr, menu, 2, 1, x0 + 452, by + 26, 1, 0.5);
+    PaintPicture(cr, menu, 0, 132, x0 + 452, by + 26, 1);
+    double sy = by + 64;
+    PaintPicture(cr, menu, 0, 240, x0 + 6, sy, 1);
+    PaintPicture(cr, menu, 0, 214, x0 + 6, sy, 1);
+    PaintPicture(cr, menu, 0, 240, x0 + 52, sy, 1);
+    PaintPicture(cr, menu, 2, 2, x0 + 72, sy + 20, 1);
+    PaintPicture(cr, menu, 0, 207, x0 + 52 + 36, sy + 4, 1);
+    // the shop's tabs and two list cards, the second selected
+    double tx = x0 + 520;
+    for (int t = 0; t < 3; t++) PaintPicture(cr, menu, 0, 211, tx + 52 * t, y0, 1);
+    for (int c = 0; c < 2; c++) {
+        double cx = tx + 110 * c, cy = y0 + 34;
+        PaintPicture(cr, menu, 0, c ? 213 : 212, cx, cy, 1);
+        PaintPicture(cr, menu, 0, c ? 184 : 10, cx + 50, cy + 66, 1);
+        PaintPicture(cr, menu, 0, 67, cx + 26, cy + 158, 0.5);
+    }
+    // the small ones at three times their size
+    const int small[] = {60, 61, 132, 133, 144, 160, 202, 203, 205, 206, 207, 214};
+    for (int i = 0; i < 12; i++) {
+        double cx = tx + 250 + (i % 3) * 96, cy = y0 + 40 + (i / 3) * 86;
+        int topLeft = i == 4 || i == 5 || i == 11;
+        const double sc = i == 8 || i == 11 ? 1.5 : 3;
+        double dx = topLeft ? -(i == 11 ? 30 : 18) : 0;
+        PaintPicture(cr, menu, 0, small[i], cx + dx, cy + dx, sc);
+        Label(cr, cx - 40, cy + 42, 10, std::to_string(small[i]));
+    }
+}
+
 }  // namespace
 
 int WriteWorldPreview(ContentDef* content, const std::string& png) {
@@ -403,7 +482,7 @@ int WriteIconPreview(ContentDef* content, const std::string& png) {
     // draws them (70 % in their icon frames).
     const int small[] = {9, 10, 12, 161, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
                          204, 215, 216, 217, 2, 3, 13, 14, 16, 152, 153, 154, 155, 156, 107, 134, 135, 218};
-    const int W = 1100, H = 1100, CELL = 88;
+    const int W = 1100, H = 1460, CELL = 88;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     cairo_t* cr = cairo_create(out);
     cairo_set_source_rgb(cr, 0.42, 0.5, 0.36);
@@ -448,6 +527,7 @@ int WriteIconPreview(ContentDef* content, const std::string& png) {
         PaintPicture(cr, menu, 0, 107, 20 + 30 * (k % 17), py + 30 + 34 * (k / 17), 0.7);
         PaintPicture(cr, icons, 0, k, 20 + 30 * (k % 17), py + 30 + 34 * (k / 17), 0.7);
     }
+    PaintPagePieces(cr, menu, 10, 1010);
     cairo_destroy(cr);
     int ok = WriteSheetPng(out, png);
     cairo_surface_destroy(out);

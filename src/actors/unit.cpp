@@ -490,10 +490,12 @@ void DestroyUnit(Unit* u) {
     if (!u || !u->active) return;
     Avatar* a = &u->avt;
     if (IsEnemy(u)) {
-        DropUnitItem(u);
+        // The champion menu's preview dummies die for show: no drops, no kills.
+        int counts = g.gameState != GS_HEROMENU;
+        if (counts) DropUnitItem(u);
         if (pm.targetUnit == u) DelPlayerTar();
         if (pm.aimUnit == u) pm.aimUnit = nullptr;
-        Record_Kill(a->kind);
+        if (counts) Record_Kill(a->kind);
         if (u->boss) stBattle.bossKills++;
         if (stBattle.championMode) stBattle.championLeft--;
         if (stBattle.battleType == BATTLE_INFINITY) stBattle.infinityLeft--;
@@ -923,6 +925,19 @@ void SetDropItemRand(int k) {
 }
 
 // ==================================================================== drawing
+// ---- DrawUnitStand: the menus show a kind standing, outside the battle's draw
+// list: the stand animation advances and the body is painted at the screen point.
+void DrawUnitStand(Unit* u, int sx, int sy, float scale) {
+    if (!u || !u->active) return;
+    Avatar* a = &u->avt;
+    if (a->action != ACT_STAND) SetAction(a, ACT_STAND);
+    UpdateAvtAni(a);
+    a->obj.x = (float)(sx + GetCamX());
+    a->obj.y = (float)(sy + GetCamY());
+    a->obj.z = 0;
+    DrawAvt(a, (uint8_t)a->frameId, 0, scale, scale);
+}
+
 // ---- DrawUnit: shadow, body, life bar, markers, status marks, the charm line.
 void DrawUnit(int index) {
     if (index < 0 || index >= UNIT_COUNT) return;

@@ -112,5 +112,6 @@ void  SetDropItemRand(int k);    // record a drop of kind k; a full history is c
 
 // ------------------------------------------------------------------ drawing
 void  DrawUnit(int index);       // draw callback of a unit's object
+void  DrawUnitStand(Unit* unit, int sx, int sy, float scale);  // its standing pose at a screen point (menus)
 
 #endif

@@ -14,6 +14,7 @@
 #include "battle/tower.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "progression/champmenu.h"
 #include "progression/progress.h"
 #include "world/map.h"
 
@@ -43,10 +44,6 @@ int IsLeaper(int kind) { return kind >= KIND_LEAPER_FIRST && kind <= KIND_LEAPER
 int IsChampionAvt(const Avatar* a) { return a && pm.champion && a == &pm.champion->avt; }
 
 double Distance(const GameObj* a, const GameObj* b) { return GetDistance(a->x, a->z, b->x, b->z); }
-
-// The skill the champion menu's preview casts for a troop without a skill of its
-// own. The menu's preview is not part of this build yet: skill 0.
-int PreviewSkillNo() { return 0; }
 
 // ---- Can an area effect reach this unit: live, present, seen and not charmed.
 int IsAreaReachable(const Unit* u) {
@@ -312,7 +309,7 @@ void AI_Unit(Unit* u) {
         if (a->skillNo != 0)
             UseUnitSkill(u, a->skillNo, dtm.troopSkillLevel);
         else if (g.gameState == GS_HEROMENU && u->unitCooldown == 0)
-            UseUnitSkill(u, PreviewSkillNo(), 1);
+            UseUnitSkill(u, GetPreviewSkillPointer(), 1);
         else
             UseUnitSkill(u, 0, 0);
     }

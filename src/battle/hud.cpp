@@ -82,15 +82,6 @@ void ReadyFloorLabel() {
     DrawNum(scrCx + 48, scrCy - scrCy / 2 - 15, stBattle.infinityFloor, FONT_FLOOR, 0);
 }
 
-// ---- SlotBlind: the cooldown cover, filled from the bottom in proportion to
-// left / full, with the seconds left.
-void SlotBlind(int x, int y, int left, int full) {
-    if (left <= 0) return;
-    int h = full > 0 && left < full ? (HUD_SLOT - 2) * left / full : HUD_SLOT - 2;
-    Cover(x + 1, y + HUD_SLOT - 1 - h, HUD_SLOT - 2, h, 96, 0, 0, 0);
-    DrawNum(x + HUD_SLOT / 2, y + 14, left, FONT_SECONDS, 1);
-}
-
 // ---- SlotAt: slot i of a bottom-bar row at (x, y): its button (firstKey + i) and
 // its place; an empty slot (content < 0) shows its well alone. 1 when filled.
 int SlotAt(int x, int y, int i, int firstKey, int content, int* sx, int* sy) {
@@ -100,17 +91,6 @@ int SlotAt(int x, int y, int i, int firstKey, int content, int* sx, int* sy) {
     if (content >= 0) return 1;
     Picture(imgMenu, MENU_SLOT, *sx, *sy);
     return 0;
-}
-
-// ---- SlotFace: a slot's well, its icon (greyed on request) and its spirit cost,
-// red when the spirit is short.
-void SlotFace(int x, int y, const _IMAGE* icons, int icon, int cost, int grey, int costRed) {
-    if (grey) SetImageColor(96);
-    Picture(imgMenu, MENU_SLOT, x, y);
-    Picture(icons, icon, x + HUD_SLOT / 2, y + HUD_SLOT / 2);
-    if (costRed) SetImageColorRGB(255, 70, 60);
-    DrawNum(x + HUD_SLOT - 3, y + HUD_SLOT - 11, cost, FONT_SPIRIT, 2);
-    SetImageColor(0);
 }
 
 // ---- BossPanel: the life of the boss (or the sum of the floor's bosses) under
@@ -494,6 +474,24 @@ void DrawBattleUIBar(int x, int y, int w, int h, int value, int max, int fromRig
 }
 
 // ==================================================================== bottom-bar slots
+// ---- DrawSlotFace: the well, the icon and the cost.
+void DrawSlotFace(int x, int y, const _IMAGE* icons, int icon, int cost, int grey, int costRed) {
+    if (grey) SetImageColor(96);
+    Picture(imgMenu, MENU_SLOT, x, y);
+    Picture(icons, icon, x + HUD_SLOT / 2, y + HUD_SLOT / 2);
+    if (costRed) SetImageColorRGB(255, 70, 60);
+    DrawNum(x + HUD_SLOT - 3, y + HUD_SLOT - 11, cost, FONT_SPIRIT, 2);
+    SetImageColor(0);
+}
+
+// ---- DrawSlotBlind: the cover grows with the seconds left.
+void DrawSlotBlind(int x, int y, int left, int full) {
+    if (left <= 0) return;
+    int h = full > 0 && left < full ? (HUD_SLOT - 2) * left / full : HUD_SLOT - 2;
+    Cover(x + 1, y + HUD_SLOT - 1 - h, HUD_SLOT - 2, h, 96, 0, 0, 0);
+    DrawNum(x + HUD_SLOT / 2, y + 14, left, FONT_SECONDS, 1);
+}
+
 // ---- DrawBattleSkillSlot: five 40-point slots 41 apart. A filled slot shows the
 // skill's icon and cost, greyed while the champion is dead; over it a half-dark
 // cover while stunned or frozen, the cooldown with its seconds, a dark cover and a
@@ -507,12 +505,12 @@ void DrawBattleSkillSlot(int x, int y) {
         if (!SlotAt(x, y, i, KEY_SKILL_SLOT, skill, &sx, &sy)) continue;
         int cost = GetSkillSlotMP(i);
         int shortOf = !dead && a && a->mp < (float)cost;
-        SlotFace(sx, sy, imgMenuIcon, skill, cost, dead, shortOf);
+        DrawSlotFace(sx, sy, imgMenuIcon, skill, cost, dead, shortOf);
         if (dead) continue;
         if (a && (a->abnormal == SKILL_STUN || a->abnormal == SKILL_FREEZE))
             Cover(sx + 1, sy + 1, HUD_SLOT - 2, HUD_SLOT - 2, 128, 0, 0, 0);
         if (stBattle.skillCooldown[i] > 0) {
-            SlotBlind(sx, sy, stBattle.skillCooldown[i], GetSkillI32(GetPlayerSlotRec(i), SKILL_COOLDOWN));
+            DrawSlotBlind(sx, sy, stBattle.skillCooldown[i], GetSkillI32(GetPlayerSlotRec(i), SKILL_COOLDOWN));
         } else if (shortOf) {
             Cover(sx + 1, sy + 1, HUD_SLOT - 2, HUD_SLOT - 2, 112, 0, 0, 0);
         }
@@ -537,9 +535,9 @@ void DrawBattleTroopSlot(int x, int y) {
         int grey = ChampionDead() || full || out;
         int cooling = stBattle.troopCooldown[i] > 0;
         int shortOf = !grey && !cooling && a && a->mp < (float)cost;
-        SlotFace(sx, sy, imgMenuIcon2, kind, cost, grey, shortOf);
+        DrawSlotFace(sx, sy, imgMenuIcon2, kind, cost, grey, shortOf);
         if (grey) continue;
-        if (cooling) SlotBlind(sx, sy, stBattle.troopCooldown[i], stBattle.troopCooldownMax[i]);
+        if (cooling) DrawSlotBlind(sx, sy, stBattle.troopCooldown[i], stBattle.troopCooldownMax[i]);
         else if (shortOf) Cover(sx + 1, sy + 1, HUD_SLOT - 2, HUD_SLOT - 2, 112, 0, 0, 0);
     }
 }

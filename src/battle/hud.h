@@ -17,6 +17,8 @@
 #ifndef HALVORAN_BATTLE_HUD_H
 #define HALVORAN_BATTLE_HUD_H
 
+struct _IMAGE;
+
 enum { HUD_SLOT = 40, HUD_SLOT_PITCH = 41, HUD_SLOTS = 5, HUD_BOTTOM_BAR = 54 };
 enum { READY_STEP0_FRAMES = 17, READY_STEP1_FRAMES = 26 };
 
@@ -33,7 +35,15 @@ void DrawBattleUI_MiniMap();     // overview of the field and its units, while E
 void DrawBattleUI_TowerMenu(int py);  // flag button (25) with its pulse, the flag bar's slide
 void DrawBattleUIBar(int x, int y, int w, int h, int value, int max, int fromRight);  // filled part
 
-// ------------------------------------------------------------------ bottom-bar slots (battle mode)
+// ------------------------------------------------------------------ slots
+// A filled slot at (x, y): its well, the icon (greyed on request) and the spirit
+// cost, red when the spirit is short. The battle and the menus draw slots with it.
+void DrawSlotFace(int x, int y, const _IMAGE* icons, int icon, int cost, int grey, int costRed);
+// The cooldown cover over a slot, filled from the bottom in proportion to left /
+// full, with the seconds left; nothing once left is 0.
+void DrawSlotBlind(int x, int y, int left, int full);
+
+// bottom-bar slots (battle mode)
 void DrawBattleSkillSlot(int x, int y);  // five skill slots (59..63): icon, cost, covers
 void DrawBattleTroopSlot(int x, int y);  // five troop slots (54..58): icon, cost, covers
 

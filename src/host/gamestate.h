@@ -34,8 +34,9 @@ struct GameRecord {
     int32_t stateStep;           // the state's sub-state; 0 on entry
     int32_t mapIndex;            // map index chosen for the next battle
     int32_t selectWorld, selectStage;
-    int32_t menuTab;             // champion menu tab
-    int32_t selectSkill, selectTroop;
+    int32_t menuTab;             // champion menu page: 0 skills, 1 troops
+    int32_t selectSkill, selectTroop;  // champion menu: skill (-1 the champion), troop kind
+    uint8_t infoSwitch;          // champion menu: the troop page's info panel raised (key 13)
     int8_t dailyBonusOpen;       // the world map opens with the daily bonus
     int8_t rewardOpen;           // the reward window is open (progression/reward.h)
     int8_t dailyBonusWindow;     // the daily-bonus window is open

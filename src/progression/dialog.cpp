@@ -7,6 +7,7 @@
 
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "battle/hud.h"
 #include "battle/flow.h"
 #include "graphics/draw.h"
 #include "graphics/number.h"
@@ -38,7 +39,7 @@ enum { MENU_BAR_LEFT = 43, MENU_BAR_RIGHT = 44, MENU_STAGE_PLATE = 58, MENU_POIN
        MENU_SPIRIT = 11, MENU_NO = 146, MENU_YES = 147, MENU_START_LOCKED = 194, MENU_SIDE_BUTTON = 230 };
 enum { FLIP_X = 1, FLIP_Y = 2, HALF_W = 240 };
 // Number fonts of the bottom bar: the gold in bronze, the spirit in pale blue.
-enum { GOLD_FONT = 5, SPIRIT_FONT = 4, NUM_LEFT = 0, NUM_RIGHT = 2 };
+enum { GOLD_FONT = 5, SPIRIT_FONT = 4, LEVEL_FONT = 6, NUM_LEFT = 0, NUM_CENTRED = 1, NUM_RIGHT = 2 };
 const float kGoldScale = 0.8f, kSpiritScale = 1.2f;
 const int kTitleInk[3] = {78, 63, 30};
 
@@ -231,6 +232,12 @@ void OpenAlarmRed(const char* text) {
     Alarm.red = 1;
 }
 
+void OpenLockAlarm(const char* name, int level) {
+    char text[ALARM_TEXT_LEN];
+    FillFormat(text, (int)sizeof text, GetLocalFormat("You must first upgrade %s to level %d."), &level, 1, name);
+    OpenAlarm(text);
+}
+
 int IsAlarm() { return Alarm.open; }
 
 void CloseAlarm() {
@@ -297,6 +304,115 @@ void DrawTextButton(int x, int y, int w, int h, int key, const char* label) {
     FillRect((float)x + 3, (float)y + 3, (float)w - 6, (float)h - 6);
     SetFontColorRGB(240, 226, 190);
     DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
+}
+
+// ---- DrawPictureButton: the picture stretched from its top left over the region.
+void DrawPictureButton(int x, int y, int w, int h, int key, int picture, const char* label) {
+    const _IMAGE* img = picture > 0 && picture < IMAGE_TABLE_LEN ? &imgMenu[picture] : nullptr;
+    if (!img || !img->texture || img->w <= 0 || img->h <= 0) {
+        DrawTextButton(x, y, w, h, key, label);
+        return;
+    }
+    MakeMBtn(x, y, w, h, key, nullptr, nullptr);
+    M_CopyImageEx((float)x, (float)y, *img, 0, 0, (float)w / (float)img->w, (float)h / (float)img->h);
+    SetFontColorRGB(240, 226, 190);
+    if (label && *label) DrawStr((float)(x + w / 2), (float)(y + h / 2), label, 1);
+}
+
+// ==================================================================== menu pieces
+void DrawPrice(int x, int y, int price) {
+    M_CopyImageEx((float)x, (float)y, imgMenu[MENU_PIC_COIN], 0, 0, 0.7f, 0.7f);
+    DrawBarNumber((float)(x + 10), (float)y, price, GOLD_FONT, kGoldScale, 0);
+}
+
+// ---- DrawPriceButton: label picture on the upper half, the price (or the lock)
+// on the lower half.
+void DrawPriceButton(int x, int y, int labelPicture, int price, int locked) {
+    MakeMBtn(x, y, PLATE_W, PLATE_H, LEVELUP_BUY_KEY, nullptr, nullptr);
+    M_CopyImage((float)x, (float)y, imgMenu[MENU_PIC_PLATE]);
+    M_CopyImage((float)(x + PLATE_W / 2), (float)(y + 18), imgMenu[labelPicture]);
+    if (locked) M_CopyImage((float)(x + PLATE_W / 2), (float)(y + 38), imgMenu[MENU_PIC_LOCK]);
+    else DrawPrice(x + PLATE_W / 2 - 4 - GetNumWidth(price, GOLD_FONT) * 2 / 5, y + 38, price);
+}
+
+void DrawLevelLimitButton(int x, int y) { M_CopyImage((float)x, (float)y, imgMenu[MENU_PIC_LEVEL_LIMIT]); }
+
+// ---- The level-up slide: opening counts -2 up to 0, closing 2 down to 0, when
+// the dialog ends. The offset is 96 points per frame still to go.
+void OpenMenuSlide(int32_t* frame, uint8_t* open) {
+    *open = 1;
+    *frame = -LEVELUP_SLIDE_FRAMES;
+}
+
+void CloseMenuSlide(int32_t* frame, uint8_t* open) {
+    if (*open) *frame = LEVELUP_SLIDE_FRAMES;
+}
+
+int StepMenuSlide(int32_t* frame, uint8_t* open) {
+    if (!*open) return 0;
+    int f = *frame;
+    if (f < 0) {
+        (*frame)++;
+        return LEVELUP_SLIDE_STEP * f;
+    }
+    if (f > 0) {
+        int dx = LEVELUP_SLIDE_STEP * (LEVELUP_SLIDE_FRAMES + 1 - f);
+        if (--(*frame) == 0) *open = 0;
+        return dx;
+    }
+    return 0;
+}
+
+// ---- DrawLevelUpFrame: the yes/no box's panel on image layer 2 over a dimmed
+// screen; a touch anywhere outside the buttons closes the dialog.
+void DrawLevelUpFrame(int dx, const char* name, int* px, int* py) {
+    const _IMAGE& panel = imgMenu[MENU_PIC_PANEL];
+    int w = panel.w > 0 ? panel.w : 254, h = panel.h > 0 ? panel.h : 244;
+    int x = scrCx - w / 2 + dx, y = scrCy - h / 2;
+    M_SetImageLayer(2);
+    ClearFrame(128);
+    MakeMBtn(0, 0, scrWidth, scrHeight, LEVELUP_CLOSE_KEY, nullptr, nullptr);
+    M_CopyImage((float)x, (float)y, panel);
+    MakeMBtn(x + w - 52, y + 4, 48, 48, LEVELUP_CLOSE_KEY, nullptr, nullptr);
+    M_CopyImage((float)(x + w - 52), (float)(y + 4), imgMenu[MENU_PIC_CLOSE]);
+    SetFontColorRGB(240, 226, 190);
+    DrawStr((float)(x + w / 2), (float)(y + 28), name, 1);
+    *px = x;
+    *py = y;
+}
+
+// ---- DrawMenuSlot: the well alone (blinking hint over it), or the slot's face.
+void DrawMenuSlot(int x, int y, int key, const _IMAGE* icons, int content, int cost, int hint) {
+    MakeMBtn(x, y, MENU_ICON, MENU_ICON, key, nullptr, nullptr);
+    if (content < 0) {
+        M_CopyImage((float)x, (float)y, imgMenu[MENU_PIC_SLOT]);
+        if (hint && swFrame % 8 < 4) M_CopyImage((float)x, (float)y, imgMenu[MENU_PIC_SLOT_HINT]);
+        return;
+    }
+    DrawSlotFace(x, y, icons, content, cost, 0, 0);
+}
+
+void DrawMenuSlotCancel(int x, int y) {
+    M_CopyImage((float)(x + MENU_ICON - 4), (float)(y + 4), imgMenu[MENU_PIC_REMOVE]);
+}
+
+void DrawStatRow(int x, int y, int row, int icon, int value, int font) {
+    M_CopyImage((float)(x + 8), (float)(y + 6 + 14 * row), imgMenu[icon]);
+    DrawNum(x + 26, y + 6 + 14 * row, value, font, NUM_LEFT);
+}
+
+void DrawLevelBadge(int cx, int cy, int level) {
+    M_CopyImage((float)cx, (float)cy, imgMenu[MENU_PIC_LEVEL_BADGE]);
+    DrawNum(cx, cy - imgNum[numFont[LEVEL_FONT]].h / 2, level, LEVEL_FONT, NUM_CENTRED);
+}
+
+void DrawCountBadge(int x, int y, int count) {
+    M_CopyImageEx((float)x, (float)y, imgMenu[MENU_PIC_BADGE], 0, 0, 0.7f, 0.7f);
+    DrawNum(x, y - imgNum[numFont[LEVEL_FONT]].h / 2, count, LEVEL_FONT, NUM_CENTRED);
+}
+
+void DrawPrereqLink(int x, int y, int open) {
+    M_CopyImage((float)x, (float)y, imgMenu[open ? MENU_PIC_LINK_OPEN : MENU_PIC_LINK_CLOSED]);
 }
 
 // ==================================================================== blind
@@ -370,7 +486,6 @@ void DrawMenuTitle(int x, int y, int pageType) {
 // ---- DrawMenuTail: the bar upside down along the bottom edge, the stage plate
 // with the stage number, the gold right-aligned at x + 402 and the coin after it.
 void DrawMenuTail(int x, int y) {
-    if (x == 0) x = scrCx - HALF_W;
     DrawBarHalves((float)x, (float)scrHeight, 1);
     M_CopyImage((float)(x + 240), (float)(y + 10), imgMenu[MENU_STAGE_PLATE]);
     char text[48];
@@ -384,7 +499,6 @@ void DrawMenuTail(int x, int y) {
 
 // ---- DrawMenuTail2: the bottom bar and the champion's spirit on its left.
 void DrawMenuTail2(int x, int y) {
-    if (x == 0) x = scrCx - HALF_W;
     DrawMenuTail(x, y);
     if (!pm.champion || !pm.champion->active) return;
     M_CopyImageEx((float)(x + 132), (float)(y + 26), imgMenu[MENU_SPIRIT], 0, 0, 0.7f, 0.7f);

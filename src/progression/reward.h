@@ -16,7 +16,11 @@ enum { REWARD_CLOSE_KEY = 2, REWARD_OPEN_CHEST_KEY = 6, FORTUNE_PRICE = 50, FORT
 enum { DAILY_CLAIM_KEY = 2, DAILY_CLOSE_KEY = 4, DAILY_VIEW_KEY = 64 };
 enum { DAILY_DAYS = 7, DAILY_ROW_BASE = 32, REWARD_CANDIDATES = 12 };  // day d gives row 32 + d
 enum { DAY_SECONDS = 86400 };
-enum { CHEST_CLOSED = 0, CHEST_OPEN = 5 };  // g_RandomBoxState: the chest shut, and at rest
+// g_RandomBoxState: the chest shut with its candidates; they fly in; the lock flies
+// up onto it; the lock turns while the bar fills; the chest shakes; the chest at rest.
+enum { CHEST_CLOSED = 0, CHEST_GATHER = 1, CHEST_LOCK_IN = 2, CHEST_UNLOCK = 3, CHEST_SHAKE = 4, CHEST_OPEN = 5 };
+// Frames of the opening's states 1..4; the prize shows after the last.
+enum { CHEST_GATHER_FRAMES = 13, CHEST_LOCK_IN_FRAMES = 24, CHEST_UNLOCK_FRAMES = 96, CHEST_SHAKE_FRAMES = 24 };
 
 extern int32_t g_RewardItem, g_RewardItemNum;  // the prize row and count on show
 extern int32_t g_RewardFrame;    // frames since the window opened
@@ -36,6 +40,15 @@ void OpenReward(int item, int count, int chest, int table);  // credit the prize
 void CloseReward();              // closes the window, unlocks the camera
 int  KeyReward();                // 1 while open: every key is taken
 void DrawReward(int x, int y);   // the window, when open
+// The chest opening at the chest's place (x, y): one frame of g_RandomBoxState,
+// moving to the next state when its frames are done.
+void DrawRandomBox(int x, int y);
+// The twelve candidates in a row below the chest (scrolled by a drag while the chest
+// is shut), flying into it and fading in state 1; nothing in the later states.
+void DrawRandomBoxList(int x, int y);
+// The chest's lock: the open button (key 6) while the chest is shut, the lock
+// flying up onto the chest in state 2 and turning on it in state 3.
+void DrawRandomBoxLock(int x, int y);
 
 // ------------------------------------------------------------------ daily bonus
 int  ChekcDailyBonus();          // 1 when a prize can be claimed now (advances the day)

@@ -27,13 +27,25 @@ uint8_t g_isItemListCenter;
 namespace {
 enum { SOUND_BUY = 22, SOUND_KEY = 32 };
 enum { SHOP_IMAGE_LAYER = 2, SHOP_TEXT_LAYER = 3, SHOP_VEIL = 128 };
-enum { ENTRY_W = 100, ENTRY_H = 140, ENTRY_TOP = 40, LIST_LEFT = 189 };
-enum { BUTTON_W = 99, BUTTON_H = 53, TAB_W = 48, TAB_H = 30, TAIL_RISE = 36 };  // the bottom bar's top above the bottom
-enum { SHOP_SLOT = 40, BATTLE_SLOT = 44, BATTLE_SLOT_X = 4, BATTLE_SLOT_Y = 66, BATTLE_SLOT_PITCH = 54 };
-enum { IMG_MENU_GOLD = 67, IMG_MENU_BADGE = 107, IMG_MENU_DISABLED = 119, IMG_MENU_SLOT_FRAME = 168 };
+// An entry's picture and button, 100 x 174: the icon 70 down, the count badge at
+// the top right, the price 130 down, where the info panel does not cover it.
+enum { ENTRY_W = 100, ENTRY_H = 174, ENTRY_TOP = 40, LIST_LEFT = 189, ICON_DOWN = 70, PRICE_DOWN = 130 };
+enum { BADGE_RIGHT = 34, BADGE_DOWN = 14, COIN_LEFT = 24, PRICE_RIGHT = 6 };
+enum { TAB_W = 48, TAB_H = 30, TAB_TOP = 3, TAB_LEFT = 304, TAB_PITCH = 52, TAB_MARK_DOWN = 10 };
+enum { TAIL_RISE = 36 };  // the bottom bar's top above the bottom
+// The shop's slot frame stands at (screen centre x - 186, screen height - 54), its
+// 40-point slots 41 apart from (8, 7) inside; the battle's 44-point slots 54 apart
+// down the left edge from (4, 66).
+enum { SHOP_SLOTS_LEFT = 186, SHOP_SLOTS_RISE = 54, SHOP_SLOT = 40, SHOP_SLOT_PITCH = 41, SHOP_SLOT_X = 8,
+       SHOP_SLOT_Y = 7 };
+enum { BATTLE_SLOT = 44, BATTLE_SLOT_X = 4, BATTLE_SLOT_Y = 66, BATTLE_SLOT_PITCH = 54 };
+enum { IMG_MENU_DISABLED = 119, IMG_MENU_SLOT_FRAME = 168 };
+// Battle slots: wells at half opacity, icons and counts at 62 %; the hint blinks
+// every 8 frames, the arrow bobs over 5.
+enum { BATTLE_WELL_ALPHA = 128, BATTLE_ICON_ALPHA = 158, DARKER = 150, HINT_BLINK = 8, BOB = 5, ARROW_GAP = 2 };
 // Number fonts: prices (drawn at 65 %), owned counts.
 enum { PRICE_FONT = 5, COUNT_FONT = 6, NUM_CENTRED = 1 };
-const float kPriceScale = 0.65f;
+const float kPriceScale = 0.65f, kCoinScale = 0.5f, kTabMarkScale = 0.4f;
 const char kLocked[] = "Can be used from stage %d";
 const char* const kTabName[SHOP_TABS] = {"All", "Potions", "Troops"};
 // First row and entry count of each tab's list.
@@ -51,13 +63,19 @@ void Number(float x, float y, int value, int font, float scale) {
     DrawNumEx((int)x, (int)(y - imgNum[numFont[font]].h * scale / 2), value, font, NUM_CENTRED, scale);
 }
 
-// A plain frame: a light edge around a dark face.
-void Frame(float x, float y, float w, float h, int bright) {
-    SetColorRGB(120, 96, 56);
-    FillRect(x, y, w, h);
-    if (bright) SetColorRGB(74, 58, 36);
-    else SetColorRGB(34, 26, 20);
-    FillRect(x + 2, y + 2, w - 4, h - 4);
+// Where slot i stands: the shop's row inside its frame at (x, y), or the battle's
+// column at the left edge.
+void SlotPlace(int i, int shopMode, int x, int y, int* sx, int* sy, int* size) {
+    *size = shopMode ? (int)SHOP_SLOT : (int)BATTLE_SLOT;
+    *sx = shopMode ? x + SHOP_SLOT_X + SHOP_SLOT_PITCH * i : (int)BATTLE_SLOT_X;
+    *sy = shopMode ? y + SHOP_SLOT_Y : BATTLE_SLOT_Y + BATTLE_SLOT_PITCH * i;
+}
+
+// A menu picture from its top left stretched over a size x size square.
+void Well(int n, int x, int y, int size) {
+    const _IMAGE& img = imgMenu[n];
+    if (img.w > 0 && img.h > 0)
+        M_CopyImageEx((float)x, (float)y, img, 0, 0, (float)size / (float)img.w, (float)size / (float)img.h);
 }
 
 // A re-centre puts the selected entry mid-screen; the list follows a moving touch.
@@ -76,25 +94,26 @@ void DrawRowButtons(int row) {
         char text[48];
         FormatLocal(text, (int)sizeof text, kLocked, GetLockItemStage(row));
         SetFontColorRGB(255, 128, 64);
-        DrawText((float)useX, (float)y - 22, 2 * BUTTON_W + 7, 20, text, 14, 2);
+        DrawText((float)useX, (float)y - 22, 2 * PLATE_W + 7, 20, text, 14, 2);
         PictureAt(IMG_MENU_DISABLED, (float)buyX, (float)y, 1);
         return;
     }
     if (g.gameState == GS_PLAY) {
-        if (CanUseItem(row)) DrawTextButton(useX, y, BUTTON_W, BUTTON_H, SHOP_USE_KEY, "Use");
+        if (CanUseItem(row)) DrawPictureButton(useX, y, PLATE_W, PLATE_H, SHOP_USE_KEY, MENU_PIC_PLATE, "Use");
         else PictureAt(IMG_MENU_DISABLED, (float)useX, (float)y, 1);
     }
-    DrawTextButton(buyX, y, BUTTON_W, BUTTON_H, SHOP_BUY_KEY, "Buy");
+    DrawPictureButton(buyX, y, PLATE_W, PLATE_H, SHOP_BUY_KEY, MENU_PIC_PLATE, "Buy");
 }
 
+// The tabs, the current one marked by the small pointer under it (bobbing under
+// "Troops").
 void DrawTabs(int x) {
     for (int t = 0; t < SHOP_TABS; t++) {
-        int tx = x + 304 + 52 * t;
-        DrawTextButton(tx, 3, TAB_W, TAB_H, SHOP_TAB_KEY + t, kTabName[t]);
-        if (t == g_ShopList) {
-            SetColorRGB(255, 220, 120);
-            FillRect((float)tx + 6, 3 + TAB_H - 5, TAB_W - 12, 3);
-        }
+        int tx = x + TAB_LEFT + TAB_PITCH * t;
+        DrawPictureButton(tx, TAB_TOP, TAB_W, TAB_H, SHOP_TAB_KEY + t, MENU_PIC_TAB, kTabName[t]);
+        if (t != g_ShopList) continue;
+        int bob = t == SHOP_TABS - 1 ? swFrame % BOB : 0;
+        PictureAt(MENU_PIC_POINTER, (float)(tx + TAB_W / 2), (float)(TAB_TOP + TAB_H + TAB_MARK_DOWN - bob), kTabMarkScale);
     }
 }
 }  // namespace
@@ -179,12 +198,12 @@ void DrawStoreMenu(int x, int y) {
     SetLookAt(1);
     ClearFrame(SHOP_VEIL);
     DrawMenuTitle(x, y, MENU_PAGE_SHOP);
-    DrawMenuTail(0, y + scrHeight - TAIL_RISE);
+    DrawMenuTail(scrCx - 240, y + scrHeight - TAIL_RISE);
 
     DrawStoreList(g_ShopList, x);
     int row = SelectedRow();
     DrawItemInfoPanel(row, 1, x + scrCx - 240, y + scrHeight - 138);
-    DrawItemSlot(scrCx - 186, scrHeight - 54, 1);
+    DrawItemSlot(scrCx - SHOP_SLOTS_LEFT, scrHeight - SHOP_SLOTS_RISE, 1);
     DrawRowButtons(row);
     DrawTabs(x);
     if (g.gameState != GS_HEROMENU) DrawSelect();
@@ -192,8 +211,9 @@ void DrawStoreMenu(int x, int y) {
     SetTextLayer(textLayer);
 }
 
-// ---- DrawStoreList: entry i, 130 points from the next, a button of key 64 + i
-// with the item (a troop call shows the troop), the owned count and the price.
+// ---- DrawStoreList: entry i, 130 points from the next, a button of key 64 + i on
+// its frame (lit when selected, the others darker) with the item (a troop call
+// shows the troop), the owned count and the price beside the coin.
 void DrawStoreList(int tab, int x) {
     int n = GetShopListCount(tab);
     ScrollList(n);
@@ -202,16 +222,15 @@ void DrawStoreList(int tab, int x) {
         int ex = x + LIST_LEFT + (int)g_itemListScrollX + SHOP_ENTRY_PITCH * i;
         if (ex + ENTRY_W < 0 || ex > scrWidth) continue;
         int selected = i == g_ShopSelect;
-        MakeMBtn(ex, ENTRY_TOP, ENTRY_W, ENTRY_H, SHOP_LIST_KEY + i, nullptr, nullptr);
-        Frame((float)ex, ENTRY_TOP, ENTRY_W, ENTRY_H, selected);
-        if (!selected) SetImageColor(150);
-        float cx = (float)(ex + ENTRY_W / 2);
-        DrawItemIcon(row, (int)cx, ENTRY_TOP + 66, 0, 1);
+        if (!selected) SetImageColor(DARKER);
+        DrawPictureButton(ex, ENTRY_TOP, ENTRY_W, ENTRY_H, SHOP_LIST_KEY + i,
+                          selected ? MENU_PIC_ENTRY_LIT : MENU_PIC_ENTRY, nullptr);
+        int cx = ex + ENTRY_W / 2;
+        DrawItemIcon(row, cx, ENTRY_TOP + ICON_DOWN, 0, 1);
         SetImageColor(0);
-        PictureAt(IMG_MENU_BADGE, cx + 34, ENTRY_TOP + 14, 0.7f);
-        Number(cx + 34, ENTRY_TOP + 14, GetData_ItemInven(row), COUNT_FONT, 1);
-        PictureAt(IMG_MENU_GOLD, cx - 24, ENTRY_TOP + ENTRY_H - 16, 0.5f);
-        Number(cx + 6, ENTRY_TOP + ENTRY_H - 16, GetItemGold(row), PRICE_FONT, kPriceScale);
+        DrawCountBadge(cx + BADGE_RIGHT, ENTRY_TOP + BADGE_DOWN, GetData_ItemInven(row));
+        PictureAt(MENU_PIC_COIN, (float)(cx - COIN_LEFT), ENTRY_TOP + PRICE_DOWN, kCoinScale);
+        Number((float)(cx + PRICE_RIGHT), ENTRY_TOP + PRICE_DOWN, GetItemGold(row), PRICE_FONT, kPriceScale);
     }
 }
 
@@ -255,10 +274,10 @@ int UseItemSlot(int slot) {
 }
 
 // ---- DrawItemSlot: a slot whose row has no piece left (or is no item row) is
-// emptied first. Shop mode: the slot frame at (x, y) with three 40-point slots
-// and a blinking hint on the empty ones while the selected row could go there.
-// Battle mode: three 44-point slots down the left edge, half transparent; only
-// a filled one takes touches.
+// emptied first. Shop mode: the slot frame at (x, y) with three 40-point wells and
+// a blinking hint on the empty ones while the selected row could go there. Battle
+// mode: three 44-point wells down the left edge at half opacity, the icons and
+// counts at 62 %.
 void DrawItemSlot(int x, int y, int shopMode) {
     for (int i = 0; i < ITEM_SLOTS_USED; i++) {
         int row = GetData_ItemSlot(i) - 1;
@@ -268,24 +287,32 @@ void DrawItemSlot(int x, int y, int shopMode) {
     int selected = SelectedRow();
     int hint = shopMode && selected >= 0 && GetData_ItemInven(selected) > 0 && !IsItemSlot(selected);
     if (shopMode) PictureAt(IMG_MENU_SLOT_FRAME, (float)x, (float)y, 1);
+    int alpha = GetAlpha();
     for (int i = 0; i < ITEM_SLOTS_USED; i++) {
-        int size = shopMode ? SHOP_SLOT : BATTLE_SLOT;
-        int sx = shopMode ? x + 8 + 41 * i : BATTLE_SLOT_X;
-        int sy = shopMode ? y + 7 : BATTLE_SLOT_Y + BATTLE_SLOT_PITCH * i;
+        int sx, sy, size;
+        SlotPlace(i, shopMode, x, y, &sx, &sy, &size);
         int row = GetData_ItemSlot(i) - 1;
         MakeMBtn(sx, sy, size, size, ITEM_SLOT_KEY + i, nullptr, nullptr);
-        int alpha = GetAlpha();
-        if (!shopMode) SetAlpha(128);
-        Frame((float)sx, (float)sy, (float)size, (float)size, row >= 0);
-        if (row < 0 && hint && swFrame % 8 < 4) {
-            SetColorRGB(255, 220, 120);
-            FillRect((float)sx + 4, (float)sy + 4, (float)size - 8, (float)size - 8);
-        }
-        if (!shopMode) SetAlpha(255 - 158);
+        if (!shopMode) SetAlpha(255 - BATTLE_WELL_ALPHA);
+        Well(MENU_PIC_SLOT, sx, sy, size);
+        if (row < 0 && hint && swFrame % HINT_BLINK < HINT_BLINK / 2) Well(MENU_PIC_SLOT_HINT, sx, sy, size);
+        if (!shopMode) SetAlpha(255 - BATTLE_ICON_ALPHA);
         if (row >= 0) {
             DrawItemIcon(row, sx + size / 2, sy + size / 2, 1, shopMode ? 0.8f : 1);
             Number((float)(sx + size - 8), (float)(sy + size - 8), GetData_ItemInven(row), COUNT_FONT, 1);
         }
         SetAlpha(255 - alpha);
     }
+}
+
+// ---- DrawItemSlotArrow: the pointer's tip (it points down) just above the shop's
+// slot, or turned to point left just right of the battle's slot, bobbing towards it.
+void DrawItemSlotArrow(int slot, int mode) {
+    if (slot < 0 || slot >= ITEM_SLOTS_USED) return;
+    int sx, sy, size;
+    SlotPlace(slot, mode, scrCx - SHOP_SLOTS_LEFT, scrHeight - SHOP_SLOTS_RISE, &sx, &sy, &size);
+    int bob = swFrame % BOB;
+    const _IMAGE& img = imgMenu[MENU_PIC_POINTER];
+    if (mode) M_CopyImageEx((float)(sx + size / 2), (float)(sy - ARROW_GAP - bob), img, 0, 0, 1, 1);
+    else M_CopyImageEx((float)(sx + size + ARROW_GAP + bob), (float)(sy + size / 2), img, 0, -90, 1, 1);
 }

@@ -11,7 +11,7 @@
 
 enum { SHOP_CLOSE_KEY = 3, SHOP_BUY_KEY = 11, SHOP_USE_KEY = 17, SHOP_TAB_KEY = 19,
        ITEM_SLOT_KEY = 48, SHOP_LIST_KEY = 64 };
-enum { SHOP_TABS = 3, SHOP_LIST_MAX = 17, SHOP_ENTRY_PITCH = 130 };
+enum { SHOP_TABS = 3, SHOP_ENTRY_PITCH = 130 };
 
 extern int32_t g_ShopList;       // the tab: 0 "All", 1 "Potions", 2 "Troops"
 extern int32_t g_ShopSelect;     // the selected entry of the tab's list
@@ -35,5 +35,8 @@ int  InsertItemSlotBlank(int row);  // 1 when slotted already or put into the fi
 void DelItemSlot(int slot);
 void DrawItemSlot(int x, int y, int shopMode);  // the three slots (battle: keys 48..50)
 int  UseItemSlot(int slot);      // battle slot key: uses the slotted item when it may; 1 when used
+// The tutorial's pointer at item slot `slot`: mode 1 pointing down at the shop's
+// slot, mode 0 pointing left at the battle's; both bob.
+void DrawItemSlotArrow(int slot, int mode);
 
 #endif

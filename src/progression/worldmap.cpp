@@ -17,6 +17,7 @@
 #include "host/gamestate.h"
 #include "host/host.h"
 #include "host/touch.h"
+#include "progression/champmenu.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
 #include "progression/reward.h"
@@ -41,7 +42,7 @@ enum { MAP_WORLD = 1, TILES = 8, TILE_W = 255, TILE_H = 160, MAP_TOP_REST = 17 }
 enum { SPOT_W = 38, SPOT_H = 32, CHEST_W = 52, CHEST_H = 84, ARROW_W = 45, ARROW_H = 76,
        SHOP_W = 55, SHOP_H = 54, ICON_SIZE = 30, TAIL_H = 44, PANEL_CLOSE_SIZE = 48 };
 enum { PIC_CHAMPION_MARK = 2, PIC_ATTACK_MARK = 3, PIC_SPOT = 13, PIC_FLAG = 14, PIC_LOCKED = 16,
-       PIC_PANEL = 45, PIC_ARROW = 66, PIC_ICON_FRAME = 107, PIC_CLEARED = 152, PIC_GLOW_FRONT = 155,
+       PIC_PANEL = 45, PIC_ARROW = 66, PIC_CLEARED = 152, PIC_GLOW_FRONT = 155,
        PIC_GLOW_BACK = 156, PIC_PANEL_TEXT = 158, PIC_SHOP = 165, PIC_CHEST = 127, PIC_HALO = 128 };
 enum { SOUND_KEY = 32, SOUND_SELECT = 615, SOUND_START = 618 };
 enum { ENEMY_TEAM = 1, PANEL_IMAGE_LAYER = 40, PANEL_TEXT_LAYER = 41 };
@@ -227,6 +228,12 @@ void PlayWorldMap() {
         SetZoom(1);
         DrawWorldMap(g_SelectStageFrame, 1);
         if (g_SelectStageFrame < WORLDMAP_SLIDE_FRAMES) g_SelectStageFrame++;
+        // Back from the champion menu: its page slides away to the right and down.
+        if (g_MenuScrollFrame > 0) {
+            int elapsed = MENU_SLIDE_FRAMES - g_MenuScrollFrame + 1;
+            DrawChampMenu(MENU_SLIDE_STEP * elapsed, MENU_SLIDE_DROP * elapsed);
+            g_MenuScrollFrame--;
+        }
         DrawDailyBonus();
         DrawReward(0, 0);
         DrawSelect();
@@ -387,7 +394,7 @@ void DrawStageTail(int x, int y, int stage) {
     SortStageEnemyInfo(stage);
     for (int k = 0; k < WORLDMAP_ENEMY_ICONS; k++) {
         int ix = x + 180 + ICON_SIZE * k, iy = y + 8;
-        M_CopyImageEx((float)ix, (float)iy, imgMenu[PIC_ICON_FRAME], 0, 0, 0.7f, 0.7f);
+        M_CopyImageEx((float)ix, (float)iy, imgMenu[MENU_PIC_BADGE], 0, 0, 0.7f, 0.7f);
         int kind = sortEnemy[k];
         if (!IsEnemyKindShown(kind)) continue;
         MakeMBtn(ix, iy, ICON_SIZE, ICON_SIZE, WORLDMAP_ENEMY_KEY + k, nullptr, nullptr);
@@ -405,16 +412,8 @@ void DrawEnemyInfo(int x, int y, int kind) {
     SetTextLayer(PANEL_TEXT_LAYER);
     ClearFrame(128);
     M_CopyImage((float)x, (float)y, imgMenu[PIC_PANEL]);
-    DrawTextButton(x + 24, y + 26, PANEL_CLOSE_SIZE, PANEL_CLOSE_SIZE, WORLDMAP_PANEL_CLOSE_KEY, "X");
-    if (Unit* u = PreviewUnit(kind)) {
-        Avatar* a = &u->avt;
-        if (a->action != ACT_STAND) SetAction(a, ACT_STAND);
-        UpdateAvtAni(a);
-        a->obj.x = (float)(x + 60 + GetCamX());
-        a->obj.y = (float)(y + 138 + GetCamY());
-        a->obj.z = 0;
-        DrawAvt(a, (uint8_t)a->frameId, 0, 1, 1);
-    }
+    DrawPictureButton(x + 24, y + 26, PANEL_CLOSE_SIZE, PANEL_CLOSE_SIZE, WORLDMAP_PANEL_CLOSE_KEY, MENU_PIC_CLOSE, "");
+    DrawUnitStand(PreviewUnit(kind), x + 60, y + 138, 1);
     if (g_SelectEnemySlotFrame == 0) {
         SetFontColorRGB(240, 226, 190);
         DrawStr((float)x + 128, (float)y + 34, GetEnemyName(kind), 1);
