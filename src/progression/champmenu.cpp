@@ -392,7 +392,7 @@ void DrawChampSkillInfo(int x, int y) {
     M_CopyImage((float)(x + 6), (float)(y + 6), imgMenu[MENU_PIC_CHAMP_BUTTON]);
     int s = g.selectSkill;
     int still = g_MenuScrollFrame == 0 && !g_isSkillLevelUp;
-    char text[INFO_LEN];
+    char text[3 * INFO_LEN];
     text[0] = 0;
     if (!IsActiveSkill(s)) {
         DrawUnitStand(pm.champion, x + 60, y + 206, 1);
