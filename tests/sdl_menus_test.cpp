@@ -8,15 +8,11 @@
 
 #include <string>
 
-#include "engine/sdl/backend_sdl.h"
-#include "support/sdl_picture.h"
-#include "support/test_support.h"
+#include "support/sdl_screen.h"
 
 #include "battle/stage.h"
-#include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
-#include "host/screens.h"
 #include "progression/progress.h"
 #include "progression/reward.h"
 #include "progression/shop.h"
@@ -25,21 +21,12 @@
 
 namespace {
 
-enum { STAGE = 3, SCALE = 2, CHEST_ROW = 5, BAR_FRAME = 48 };
+enum { STAGE = 3, CHEST_ROW = 5, BAR_FRAME = 48 };
 
-int64_t NoClock() { return 0; }
-
-class SdlMenusTest : public HalvoranTest {
+class SdlMenusTest : public SdlScreenTest {
 protected:
     void SetUp() override {
-        HalvoranTest::SetUp();
-        ASSERT_EQ(1, EngInit(EngSdlBackend(), frameW, frameH, ENG_FLAG_HIDDEN)) << SDL_GetError();
-        EngSetWritablePath(writableDir.c_str());
-        EngSetSearchPath("resources-small");
-        services.getCurrentTime1970 = NoClock;
-        SetShellServices(&services);
-        StartGame();
-        LoadCommonSheets();
+        SdlScreenTest::SetUp();
         InitSave();
         InitGameData();
         for (int s = 0; s < STAGE; s++) SetData_StageClearStar(1, s, 300);
@@ -47,20 +34,6 @@ protected:
         dtm.stageIndex = STAGE;
         SetGameState(GS_WORLDMAP);
         Frames(20);
-    }
-
-    std::string Screenshot(const std::string& name) {
-        std::string path = writableDir + name;
-        EXPECT_EQ(1, EngSaveScreenshot(path.c_str()));
-        return path;
-    }
-
-    // A screenshot that is also kept in the shot directory when one is given.
-    std::string Shot(const std::string& name) {
-        if (const char* dir = getenv("HALVORAN_SHOT_DIR")) {
-            EXPECT_EQ(1, EngSaveScreenshot((std::string(dir) + "/" + name).c_str()));
-        }
-        return Screenshot(name);
     }
 
     static void Press(int key) {
@@ -82,8 +55,6 @@ protected:
             }
         return n ? (double)differ / n : 0;
     }
-
-    ShellServices services = {};
 };
 
 // The shop opens over the map from its button: the map is dimmed, but the list's

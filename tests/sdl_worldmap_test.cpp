@@ -10,14 +10,10 @@
 #include <set>
 #include <string>
 
-#include "engine/sdl/backend_sdl.h"
-#include "support/sdl_picture.h"
-#include "support/test_support.h"
+#include "support/sdl_screen.h"
 
-#include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
-#include "host/screens.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
 #include "progression/worldmap.h"
@@ -25,37 +21,10 @@
 
 namespace {
 
-enum { SAVED_STAGE = 12, FRAMES_STAGE = 3, SCALE = 2, MAP_TOP = 8 * WORLDMAP_SLIDE_FRAMES - 17, NEAR = 24 };
+enum { SAVED_STAGE = 12, FRAMES_STAGE = 3, MAP_TOP = 8 * WORLDMAP_SLIDE_FRAMES - 17, NEAR = 24 };
 
-int64_t NoClock() { return 0; }
-
-class SdlWorldMapTest : public HalvoranTest {
+class SdlWorldMapTest : public SdlScreenTest {
 protected:
-    void SetUp() override {
-        HalvoranTest::SetUp();
-        ASSERT_EQ(1, EngInit(EngSdlBackend(), frameW, frameH, ENG_FLAG_HIDDEN)) << SDL_GetError();
-        EngSetWritablePath(writableDir.c_str());
-        EngSetSearchPath("resources-small");
-        services.getCurrentTime1970 = NoClock;
-        SetShellServices(&services);
-        StartGame();
-        LoadCommonSheets();
-    }
-
-    std::string Screenshot(const std::string& name) {
-        std::string path = writableDir + name;
-        EXPECT_EQ(1, EngSaveScreenshot(path.c_str()));
-        return path;
-    }
-
-    // A screenshot that is also kept in the shot directory when one is given.
-    std::string Shot(const std::string& name) {
-        if (const char* dir = getenv("HALVORAN_SHOT_DIR")) {
-            EXPECT_EQ(1, EngSaveScreenshot((std::string(dir) + "/" + name).c_str()));
-        }
-        return Screenshot(name);
-    }
-
     // Distinct colours (4 bits a channel) and the mean brightness of a box of
     // design points.
     static void Measure(const SdlPicture& p, int x0, int y0, int x1, int y1, size_t* colours, double* bright) {
@@ -85,8 +54,6 @@ protected:
             }
         return n;
     }
-
-    ShellServices services = {};
 };
 
 TEST_F(SdlWorldMapTest, AContinuedGameShowsThePaintedMapOnItsStage) {
