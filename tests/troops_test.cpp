@@ -24,6 +24,7 @@
 #include "progression/progress.h"
 #include "resources/motfile.h"
 #include "support/bytes.h"
+#include "support/scenario.h"
 #include "support/test_support.h"
 #include "world/map.h"
 #include "world/sort.h"
@@ -71,15 +72,7 @@ protected:
         swTH = 240;
         swMapW = 960;
         g.gameState = GS_PLAY;
-        stBattle = BattleRecord{};
-        stBattle.battleType = BATTLE_DEFENSE;
-        stBattle.battlePhase = PHASE_FIGHT;
-        stBattle.laneTop = 266;
-        stBattle.laneHeight = 240;
-        stBattle.laneRows = 4;
-        stBattle.cellWidth = 48;
-        stBattle.cellHeight = 60;
-        stBattle.gateZoneWidth = 128;
+        SetFightLane(BATTLE_DEFENSE, 0);
         stBattle.frontLineX = 864;
         stBattle.championEntered = 1;
 
