@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "fuzz_support.h"
 #include "resources/memfile.h"
 #include "world/map.h"
 
@@ -29,22 +30,11 @@ void MLog(const char*) {}
 void MLog1(const char*, int) {}
 
 namespace {
-std::string packageRoot;
-
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 int UsedHandles() {
     int n = 0;
     for (int h = 1; h < WMEM_COUNT; h++) n += wmem[h].block != nullptr;
     return n;
-}
-
-void RemovePackage() {
-    unlink((packageRoot + "/resources-small/fuzz.mix").c_str());
-    rmdir((packageRoot + "/resources-small").c_str());
-    rmdir(packageRoot.c_str());
 }
 
 void CheckCell(int x, int y) {
@@ -88,14 +78,7 @@ void CheckLoad(int ok, int offset) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return 1;
-    char root[] = "/tmp/halvoran-fuzz-map-XXXXXX";
-    if (!mkdtemp(root)) return 1;
-    packageRoot = root;
-    atexit(RemovePackage);
-    mkdir((packageRoot + "/resources-small").c_str(), 0700);
-    EngSetResourceRoot(root);
-    EngSetSearchPath("resources-small");
-    return 0;
+    return MakeFuzzPackage() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -114,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(UsedHandles() == 0);
 
     // The whole input as a map file; the group and map numbers come from its last bytes.
-    FILE* f = fopen((packageRoot + "/resources-small/fuzz.mix").c_str(), "wb");
+    FILE* f = fopen((FuzzPackageDir() + "/fuzz.mix").c_str(), "wb");
     if (!f) return 0;
     fwrite(data, 1, size, f);
     fclose(f);

@@ -8,12 +8,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "fuzz_support.h"
 #include "resources/mixfile.h"
 
 namespace {
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 // Every index of the record, and a few outside it.
 void TakeEntries(MixFile* mix, const uint8_t* image, size_t size, int depth) {

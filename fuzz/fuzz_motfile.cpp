@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "fuzz_support.h"
 #include "resources/mixfile.h"
 #include "resources/motfile.h"
 
@@ -22,13 +23,9 @@ HostLayer* pDrawLayer;
 
 namespace {
 int drawLayerStandIn;
-std::string packageRoot;
 _IMAGE table[IMAGE_TABLE_LEN];
 _IMAGE shortTable[4];
 
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 void WriteFile(const std::string& path, const void* bytes, size_t n) {
     FILE* f = fopen(path.c_str(), "wb");
@@ -44,12 +41,6 @@ void CheckTable(const _IMAGE* t, int n) {
         Require(t[i].w >= 0 && t[i].w <= 255 && t[i].h >= 0 && t[i].h <= 255);
         Require(t[i].x >= 0 && t[i].x <= 65535 && t[i].y >= 0 && t[i].y <= 65535);
     }
-}
-
-void RemovePackage() {
-    unlink((packageRoot + "/resources-small/fuzz.png").c_str());
-    rmdir((packageRoot + "/resources-small").c_str());
-    rmdir(packageRoot.c_str());
 }
 
 void LoadEveryGroup(const uint8_t* dir, int size, int groups, int index) {
@@ -70,18 +61,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A headless engine and a package holding the sheet's picture, so that
     // registering the texture goes through the engine's cache as in the game.
     if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return 1;
-    char root[] = "/tmp/halvoran-fuzz-XXXXXX";
-    if (!mkdtemp(root)) return 1;
-    packageRoot = root;
-    atexit(RemovePackage);
-    std::string dir = packageRoot + "/resources-small";
-    mkdir(dir.c_str(), 0700);
+    if (!MakeFuzzPackage()) return 1;
+    std::string dir = FuzzPackageDir();
     static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
                                   'I', 'H', 'D', 'R', 0, 0, 1, 0, 0, 0, 1, 0,
                                   8, 6, 0, 0, 0, 0, 0, 0, 0};
     WriteFile(dir + "/fuzz.png", png, sizeof png);
-    EngSetResourceRoot(root);
-    EngSetSearchPath("resources-small");
     pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
     return 0;
 }

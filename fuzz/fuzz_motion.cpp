@@ -16,6 +16,7 @@
 
 #include "actors/motion.h"
 #include "engine/engine.h"
+#include "fuzz_support.h"
 #include "graphics/draw.h"
 #include "host/host.h"
 #include "resources/motfile.h"
@@ -35,19 +36,9 @@ double GetRadianAngle(double degrees) { return degrees * M_PI / 180.0; }
 
 namespace {
 int drawLayerStandIn;
-std::string packageRoot;
 AvtMot set;
 Avatar avt;
 
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
-void RemovePackage() {
-    unlink((packageRoot + "/resources-small/fuzz.png").c_str());
-    rmdir((packageRoot + "/resources-small").c_str());
-    rmdir(packageRoot.c_str());
-}
 
 void CheckBoxes(const GameObj& obj) {
     Require(obj.hitCount == 0 || obj.hitCount == 1);
@@ -75,14 +66,7 @@ void StepAvatar(int a) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return 1;
-    char root[] = "/tmp/halvoran-fuzz-XXXXXX";
-    if (!mkdtemp(root)) return 1;
-    packageRoot = root;
-    atexit(RemovePackage);
-    std::string dir = packageRoot + "/resources-small";
-    mkdir(dir.c_str(), 0700);
-    EngSetResourceRoot(root);
-    EngSetSearchPath("resources-small");
+    if (!MakeFuzzPackage()) return 1;
     pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
     mg.zoom = 1;
     mg.screenH = 320;

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "fuzz_support.h"
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "battle/magic.h"
@@ -44,9 +45,6 @@ void MLog1(const char*, int) {}
 namespace {
 std::string writable;
 
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 int UsedHandles() {
     int n = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fuzz_support.h"
 #include "resources/strings.h"
 
 // The host is not linked: the loader's log line goes nowhere.
@@ -25,17 +26,6 @@ void MLog(const char*) {}
 void MLog1(const char*, int) {}
 
 namespace {
-std::string packageRoot;
-
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
-void RemovePackage() {
-    unlink((packageRoot + "/resources-small/Localizable_english.txt").c_str());
-    rmdir((packageRoot + "/resources-small").c_str());
-    rmdir(packageRoot.c_str());
-}
 
 // The texts as the grammar reads them: quotes open and close, backslash n a line
 // break, backslash and another byte a zero, every 5120 bytes written start the
@@ -125,14 +115,8 @@ void CheckMisses() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char tmpl[] = "/tmp/halvoran-fuzz-strings-XXXXXX";
-    if (!mkdtemp(tmpl)) return 0;
-    packageRoot = tmpl;
-    mkdir((packageRoot + "/resources-small").c_str(), 0755);
     EngInit(EngHeadlessBackend(), 960, 640, 0);
-    EngSetResourceRoot(packageRoot.c_str());
-    EngSetSearchPath("resources-small");
-    atexit(RemovePackage);
+    MakeFuzzPackage();
     return 0;
 }
 
@@ -152,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckMisses();
 
     // The same bytes as the package file the language chose.
-    FILE* f = fopen((packageRoot + "/resources-small/Localizable_english.txt").c_str(), "wb");
+    FILE* f = fopen((FuzzPackageDir() + "/Localizable_english.txt").c_str(), "wb");
     if (f) {
         if (size) fwrite(data, 1, size, f);
         fclose(f);
