@@ -7,6 +7,8 @@
 #include "actors/player.h"
 #include "battle/flow.h"
 #include "battle/hud.h"
+#include "host/bridge.h"
+#include "progression/reward.h"
 #include "resources/save.h"
 #include "support/scenario.h"
 
@@ -40,7 +42,8 @@ protected:
         for (; f < limit && g.gameState == GS_PLAY; f++) {
             TapOpenAlarm();
             TapOpenReward();
-            if (style != IDLE && f % THINK_EVERY == 0) Think(style);
+            if (IsTutorial()) TapLessonPage();  // a new player's lessons, read
+            else if (style != IDLE && f % THINK_EVERY == 0) Think(style);
             EngRunFrame();
         }
         return f;
@@ -146,14 +149,15 @@ protected:
     }
 };
 
-// A new player's way, touches only: the title's start button, the training
-// battle, its result, the world map on the next stage, its start button and the
-// champion menu's.
+// A new player's way, touches only: the agreement, the title's start button, the
+// intro, the training battle, its result, the world map on the next stage, its
+// start button and the champion menu's.
 TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
     StartGame();
-    ASSERT_TRUE(RunUntilState(GS_TITLE, 300));
+    ASSERT_TRUE(RunToTitle(300));
     Frames(3);
     Tap((float)(scrCx + 100), (float)(scrCy + 70));
+    ASSERT_TRUE(TapThroughIntro(200));
     ASSERT_TRUE(RunUntilState(GS_PLAY, 100));
     EXPECT_EQ(0, dtm.stageIndex);
     int frames = Play(FIGHT);
@@ -168,14 +172,46 @@ TEST_F(BattleFlowTest, FromTheTitleThroughTheTrainingIntoTheFirstStage) {
     Frames(20);
     Tap((float)(scrWidth - 54), 19);  // the map's start button
     ASSERT_TRUE(RunUntilState(GS_HEROMENU, 10));
-    // The title bar's right button: to the troops page, and there the start.
+    // The title bar's right button: to the troops page, and there the start; each
+    // page's lesson read first.
     for (int page = 0; page < 2; page++) {
         Frames(6);
+        ASSERT_TRUE(RunLessons());
         Tap((float)(scrWidth - 40), 24);
     }
     ASSERT_TRUE(RunUntilState(GS_PLAY, 40));
     EXPECT_EQ(1, dtm.stageIndex);
     EXPECT_TRUE(IsTroopSlot(0)) << "the first stage hands out the first troop";
+}
+
+// A player coming back: the saved game is continued from the title, the world
+// map opens on it and offers the day's bonus, whose claim pays and is saved.
+TEST_F(BattleFlowTest, AContinuedGameOpensTheDailyBonusOnTheWorldMap) {
+    static ShellServices services = {};
+    services.getCurrentTime1970 = [] { return (int64_t)1767225600000; };
+    SetShellServices(&services);
+    StartGame();
+    ASSERT_TRUE(RunToTitle(300));
+    Frames(1);  // the title loads the (missing) save and turns saving on
+    InitGameData();
+    SetData_StageClearStar(1, 0, 250);
+    SetData_StageClearStar(1, 1, 1);
+    dtm.stageIndex = 1;
+    Save();
+    Frames(3);
+    Tap((float)(scrCx + 100), (float)(scrCy + 70));  // the title's start
+    ASSERT_TRUE(RunUntilState(GS_WORLDMAP, 100)) << "a save: no intro, straight on";
+    Frames(20);
+    ASSERT_TRUE(IsDailyBonus());
+    int gold = GetData_TotalGold();
+    swKey = DAILY_CLAIM_KEY;
+    GameKeyPress();
+    EXPECT_EQ(1, dtm.dailyClaimedDay);
+    EXPECT_EQ(gold + 30, GetData_TotalGold()) << "day 1: 30 gold";
+    EXPECT_TRUE(g.rewardOpen) << "shown in the reward window";
+    dtm = ProgressRecord{};
+    Load();
+    EXPECT_EQ(1, dtm.dailyClaimedDay) << "saved";
 }
 
 // Defense: cleared, paid, scored, the next stage opened and saved; "next" leads

@@ -34,6 +34,7 @@ protected:
         services.getCurrentTime1970 = NoClock;
         SetShellServices(&services);
         InitGameData();
+        SkipLessons();
         SetData_StageClearStar(1, 0, 250);
         SetData_StageClearStar(1, 1, 1);
         dtm.stageIndex = 1;

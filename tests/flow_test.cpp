@@ -360,7 +360,7 @@ TEST_F(FlowTest, TheBloodFrameLevelIsATransparency) {
             EXPECT_TRUE(s.empty()) << "transparency 255 draws nothing";
             continue;
         }
-        ASSERT_EQ(4u, s.size()) << "transparency " << c.first;
+        ASSERT_EQ(8u, s.size()) << "four quarters and their mirrored copies, transparency " << c.first;
         for (const EngSprite& q : s) EXPECT_EQ(c.second, q.opacity) << "transparency " << c.first;
         EXPECT_EQ(255, GetAlpha()) << "the opacity is restored";
     }

@@ -17,7 +17,7 @@ TEST_F(FrameAllocTest, FramesAllocateNothingOnceRunning) {
 #endif
     StartGame();
     // The logo sequence loads the common sheets and sounds; the title then runs.
-    ASSERT_TRUE(RunUntilState(GS_TITLE, 200));
+    ASSERT_TRUE(RunToTitle(200));
     Frames(3);
     g_allocations = 0;
     g_countAllocations = true;

@@ -229,7 +229,7 @@ TEST_F(ProgressTest, SetDataClearsFirstAndRepairsWhatTheFileCannotHold) {
 // A champion whose motion set holds skill records 0..19, each marked with its number.
 class SkillSlotTest : public ProgressTest {
 protected:
-    enum { RECORDS = 20, SKILL_BASE = 3, MARK = 100 };
+    enum { RECORDS = 20, FIRST_SKILL = 3, MARK = 100 };
     void SetUp() override {
         ProgressTest::SetUp();
         records.assign(RECORDS * SKILL_REC_SIZE, 0);
@@ -243,7 +243,7 @@ protected:
         set.mot.entry[4].size = (int32_t)records.size();
         champ = Unit{};
         champ.avt.motSet = &set;
-        champ.avt.skillNo = SKILL_BASE;
+        champ.avt.skillNo = FIRST_SKILL;
         pm.champion = &champ;
         InitHeroSlotAll();
     }
@@ -270,14 +270,14 @@ TEST_F(SkillSlotTest, InsertRefusesTheStatSkillsDoublesAndAFullSet) {
     InsertSkillSlot(5);
     InsertSkillSlot(5);
     EXPECT_EQ((std::vector<int>{5, -1, -1, -1, -1}), SkillSlots());
-    EXPECT_EQ(SKILL_BASE + 5, Copied(0));
-    EXPECT_EQ(10 + SKILL_BASE + 5, GetSkillSlotMP(0));
+    EXPECT_EQ(FIRST_SKILL + 5, Copied(0));
+    EXPECT_EQ(10 + FIRST_SKILL + 5, GetSkillSlotMP(0));
 
     PutSkillSlots({4, 5, 6, 7, 8});
     InsertSkillSlot(9);
     EXPECT_EQ((std::vector<int>{4, 5, 6, 7, 8}), SkillSlots());
     EXPECT_EQ(0, IsSkillSlot(9));
-    EXPECT_EQ(SKILL_BASE + 8, Copied(4));  // a full set still refreshes the records
+    EXPECT_EQ(FIRST_SKILL + 8, Copied(4));  // a full set still refreshes the records
     EXPECT_EQ(-1, GetData_SkillSlot(5));   // cells 5..15 are never used
 }
 
@@ -286,14 +286,14 @@ TEST_F(SkillSlotTest, DeletePacksTheSlotsAndTheirRecords) {
     UpdateSkillSlot();
     DelSkillSlot(0);
     EXPECT_EQ((std::vector<int>{5, 6, -1, -1, -1}), SkillSlots());
-    EXPECT_EQ(SKILL_BASE + 5, Copied(0));
-    EXPECT_EQ(SKILL_BASE + 6, Copied(1));
+    EXPECT_EQ(FIRST_SKILL + 5, Copied(0));
+    EXPECT_EQ(FIRST_SKILL + 6, Copied(1));
     for (int i = 2; i < 5; i++) EXPECT_EQ(-1, Copied(i)) << i;
 
     PutSkillSlots({4, 5, 6, 7, 8});
     DelSkillSlot(2);
     EXPECT_EQ((std::vector<int>{4, 5, 7, 8, -1}), SkillSlots());
-    EXPECT_EQ(SKILL_BASE + 8, Copied(3));
+    EXPECT_EQ(FIRST_SKILL + 8, Copied(3));
     EXPECT_EQ(GetData_SkillSlot(1), GetPlayerSlotSkill(1));  // what the champion reads
 }
 

@@ -14,6 +14,7 @@
 #include "support/sdl_picture.h"
 
 #include "host/bridge.h"
+#include "host/screens.h"
 #include "resources/strings.h"
 
 namespace {
@@ -58,7 +59,14 @@ protected:
     }
     void SetUp() override {
         SdlGameTest::SetUp();
-        for (int i = 0; i < 400 && g.gameState != GS_TITLE; i++) EngRunFrame();
+        // The logo asks a new player's agreement: its Yes button.
+        EngInputEvent yes[2] = {{ENG_IN_TOUCH_BEGAN, 1, {{0, (float)(scrCx + 53), (float)(scrCy + 74)}}},
+                                {ENG_IN_TOUCH_ENDED, 1, {{0, (float)(scrCx + 53), (float)(scrCy + 74)}}}};
+        for (int i = 0; i < 400 && g.gameState != GS_TITLE; i++) {
+            EngRunFrame();
+            if (g.gameState == GS_LOGO && g.stateStep == LOGO_STEP_AGREE)
+                for (const EngInputEvent& ev : yes) EngPostInput(&ev);
+        }
         ASSERT_EQ(GS_TITLE, g.gameState);
     }
     void TearDown() override {

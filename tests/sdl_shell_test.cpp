@@ -125,7 +125,17 @@ TEST_F(ShellTest, CommandLine) {
     EXPECT_EQ(0, Run("--headless --frames 3 --lang ja"));
     ASSERT_EQ(0, Run("--headless --frames 200 --trace", "trace.log"));
     EXPECT_NE(std::string::npos, Read("trace.log").find("frame 0: state 0 step 0"));
-    EXPECT_NE(std::string::npos, Read("trace.log").find(": state 2 step 0")) << "the title follows";
+    EXPECT_NE(std::string::npos, Read("trace.log").find(": state 0 step 5")) << "a new device is asked to agree";
+    EXPECT_EQ(std::string::npos, Read("trace.log").find(": state 2 step 0")) << "and waits for the answer";
+    // Its No button (scrCx - 54, scrCy + 74) leaves the game at once, unagreed: the
+    // next launch asks again, and its Yes button (scrCx + 53, scrCy + 74) opens the
+    // title.
+    Write("refuse.txt", "halvoran-input 1\ne 150 1 1 0 0x1.74p+7 0x1.d4p+7\ne 150 3 1 0 0x1.74p+7 0x1.d4p+7\nend 200\n");
+    ASSERT_EQ(0, Run("--replay '" + Path("refuse.txt") + "' --record '" + Path("refused.txt") + "'"));
+    EXPECT_NE(std::string::npos, Read("refused.txt").find("end 151\n")) << Read("refused.txt");
+    Write("agree.txt", "halvoran-input 1\ne 150 1 1 0 0x1.25p+8 0x1.d4p+7\ne 150 3 1 0 0x1.25p+8 0x1.d4p+7\nend 200\n");
+    ASSERT_EQ(0, Run("--replay '" + Path("agree.txt") + "' --trace", "agree.log"));
+    EXPECT_NE(std::string::npos, Read("agree.log").find(": state 2 step 0")) << "the title follows";
 }
 
 // Without a display the window is drawn offscreen; the picture has the window's size.

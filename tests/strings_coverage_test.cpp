@@ -1,6 +1,7 @@
 // strings_coverage_test.cpp - every text the game draws has a translation: each
 // generated strings file in turn, the game is played headless through its screens
-// (logo, title, the training battle with its pause menu and result, the world map
+// (logo with the agreement, title with its options panel, the intro, the training
+// battle with its pause menu and result, the world map
 // with its daily bonus, gift, enemy panel, shop, fortune draw and reward window,
 // the champion menu's skills and troops pages with their dialogs and alarms, a battle of each type with the pause menu's dialogs, a
 // cleared stage's result, game overs), and every text that found no key in the
@@ -19,6 +20,7 @@
 #include "battle/flow.h"
 #include "battle/hud.h"
 #include "host/bridge.h"
+#include "host/screens.h"
 #include "progression/champmenu.h"
 #include "progression/reward.h"
 #include "progression/shop.h"
@@ -31,8 +33,6 @@
 namespace {
 enum { THINK_EVERY = 6, GATE_GUARD = 64, HUD_TOP = 44, EDGE = 8, BATTLE_LIMIT = 12000, ENDLESS_LIMIT = 100000,
        LOOK = 8 };
-// The title's button code.
-enum { TITLE_START_KEY = 29 };
 enum { STAGE_DEFENSE = 1, STAGE_CHAMPION = 5, STAGE_ATTACK = 9, STAGE_ENDLESS = 31 };
 
 const char kGiftMessage[] = "A present of 300 gold";  // a text from the Java side, no key
@@ -130,7 +130,8 @@ protected:
         for (int f = 0; f < limit && g.gameState == GS_PLAY; f++) {
             TapOpenAlarm();
             TapOpenReward();
-            if (fight && f % THINK_EVERY == 0) Think();
+            if (IsTutorial()) TapLessonPage();  // the lessons of the first battles, read
+            else if (fight && f % THINK_EVERY == 0) Think();
             EngRunFrame();
         }
     }
@@ -307,6 +308,7 @@ protected:
         TapAlarmAway();
         Press(CHAMP_KEY_GRID + 4, 3 * LOOK);
         Press(CHAMP_KEY_NEXT);
+        ASSERT_TRUE(RunLessons());  // the troops page's lesson
         Press(TROOP_KEY_LIST + 4);
         Press(TROOP_KEY_BUY);
         TapAlarmAway();
@@ -336,11 +338,18 @@ TEST_P(StringsCoverageTest, EveryDrawnTextHasATranslation) {
     StartGame();
     if (strcmp(GetLocalStringFile(), lang.file) != 0) M_OpenLocalString(lang.file);
     ASSERT_STREQ(lang.file, GetLocalStringFile());
-    ASSERT_TRUE(RunUntilState(GS_TITLE, 300));
+    ASSERT_TRUE(RunToTitle(300));
     Frames(LOOK);
+    // The options panel's reset without a save.
+    Press(OPTION_KEY_GEAR);
+    Press(OPTION_KEY_RESET);
+    TapAlarmAway();
 
-    // A new game: the training battle, its pause menu and result.
-    ASSERT_TRUE(Into(TITLE_START_KEY, GS_PLAY));
+    // A new game: the intro, the training battle, its pause menu and result.
+    PressGameKey(TITLE_KEY_START);
+    ASSERT_TRUE(TapThroughIntro());
+    ASSERT_TRUE(RunUntilState(GS_PLAY, 200));
+    Frames(LOOK);
     PauseMenu();
     Play(true);
     LeaveBattle();
@@ -359,6 +368,7 @@ TEST_P(StringsCoverageTest, EveryDrawnTextHasATranslation) {
     // The champion menu, back to the map, and again into the first stage: a
     // defense fought to its result, with the pause menu's questions.
     ASSERT_TRUE(Into(WORLDMAP_START_KEY, GS_HEROMENU));
+    ASSERT_TRUE(RunLessons());  // the skills page's lesson
     ASSERT_TRUE(Into(CHAMP_KEY_BACK, GS_WORLDMAP));
     Frames(20);
     ASSERT_TRUE(Into(WORLDMAP_START_KEY, GS_HEROMENU));
@@ -370,7 +380,10 @@ TEST_P(StringsCoverageTest, EveryDrawnTextHasATranslation) {
 
     // Back to the title and on with the saved game: the daily bonus.
     ASSERT_TRUE(Into(WORLDMAP_BACK_KEY, GS_TITLE));
-    ASSERT_TRUE(Into(TITLE_START_KEY, GS_WORLDMAP));
+    Press(OPTION_KEY_GEAR);      // the reset's warning, answered no
+    Press(OPTION_KEY_RESET);
+    Press(SELECT_NO_KEY);
+    ASSERT_TRUE(Into(TITLE_KEY_START, GS_WORLDMAP));
     Frames(20);
     EXPECT_TRUE(IsDailyBonus());
     DailyBonus();
@@ -396,6 +409,14 @@ TEST_P(StringsCoverageTest, EveryDrawnTextHasATranslation) {
         Play(b.fight, b.stage == STAGE_ENDLESS ? ENDLESS_LIMIT : BATTLE_LIMIT);
         LeaveBattle();
     }
+
+    // Last, the data reset answered yes on the title.
+    SetGameState(GS_TITLE);
+    Frames(20);
+    Press(OPTION_KEY_GEAR);
+    Press(OPTION_KEY_RESET);
+    Press(SELECT_YES_KEY);
+    EXPECT_TRUE(TapAlarmAway());
 
     std::vector<std::string> missed;
     for (int i = 0; i < GetLocalMissCount(); i++)

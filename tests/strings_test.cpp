@@ -11,6 +11,7 @@
 #include "support/scenario.h"
 
 #include "engine/engine.h"
+#include "host/screens.h"
 #include "resources/strings.h"
 
 namespace {
@@ -247,20 +248,31 @@ TEST_F(StringsTest, AFullMissListCountsWhatItDrops) {
 }
 
 // ------------------------------------------------------------------ through the game
-// The title screen's texts, drawn through the strings file the language chose.
+// The agreement's and the title's texts, drawn through the strings file the
+// language chose.
 TEST_F(StringsTest, APackageStringsFileTranslatesWhatTheTitleDraws) {
     ASSERT_TRUE(MakeOverlayPackage(writableDir + "overlay",
-                                   {{"Localizable_english.txt", FileOf("\"Start\" = \"Go\";\n\"Halvoran\" = \"H\xC3\xA4lvoran\";")}}));
+                                   {{"Localizable_english.txt",
+                                     FileOf("\"Your progress is saved on this device.\" = \"Saved h\xC3\xA4re.\";\n"
+                                            "\"_Agree\" = \"Agree?\";")}}));
     StartGame();
     EXPECT_STREQ("Localizable_english.txt", GetLocalStringFile());
-    ASSERT_TRUE(RunUntilState(GS_TITLE, 300));
-    Frames(3);
     std::vector<std::string> shown;
-    for (const EngLabel& l : Labels()) shown.push_back(l.text ? l.text : "");
     auto has = [&](const char* t) { return std::find(shown.begin(), shown.end(), t) != shown.end(); };
-    EXPECT_TRUE(has("Go"));
-    EXPECT_TRUE(has("H\xC3\xA4lvoran"));
-    EXPECT_FALSE(has("Start"));
+    auto look = [&]() {
+        shown.clear();
+        for (const EngLabel& l : Labels()) shown.push_back(l.text ? l.text : "");
+    };
+    for (int i = 0; i < 300 && g.stateStep != LOGO_STEP_AGREE; i++) Frames(1);
+    Frames(1);
+    look();
+    EXPECT_TRUE(has("Agree?"));
+    EXPECT_FALSE(has("_Agree"));
+    ASSERT_TRUE(RunToTitle(300));
+    Frames(3);
+    look();
+    EXPECT_TRUE(has("Saved h\xC3\xA4re."));
+    EXPECT_FALSE(has("Your progress is saved on this device."));
 }
 
 }  // namespace

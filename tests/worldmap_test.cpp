@@ -39,6 +39,7 @@ protected:
         LoadCommonSheets();
         InitSave();
         InitGameData();
+        SkipLessons();
         sentGifts.clear();
         services = ShellServices{};
         services.giftSendLog = RecordGift;
@@ -64,6 +65,7 @@ protected:
     void Progress(int stage) {
         dtm = ProgressRecord{};
         InitGameData();
+        SkipLessons();
         SetData_StageClearStar(1, 0, 250);
         dtm.stageIndex = stage;
     }

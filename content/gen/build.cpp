@@ -143,8 +143,8 @@ std::string ManifestMarkdown(const ContentDef& content) {
     std::string md =
         "# Content manifest\n\n"
         "Every package file the generator writes: sheet by sheet and group by group every\n"
-        "picture, every animation of the motion sets, the maps and the strings files. Sizes and pivots are\n"
-        "texture pixels; the pivot is measured from the picture's top-left corner. Written by\n"
+        "picture, every animation of the motion sets, the maps, the strings files, the effects and the music.\n"
+        "Sizes and pivots are texture pixels; the pivot is measured from the picture's top-left corner. Written by\n"
         "`halvoran_gen --manifest content/MANIFEST.md` from the design data in content/data/;\n"
         "edit those, not this file.\n";
     char buf[640];
@@ -200,5 +200,6 @@ std::string ManifestMarkdown(const ContentDef& content) {
     }
     md += CastManifest(content);
     md += StringsManifest(content);
+    md += SoundManifest(content);
     return md;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 const double INK_W = 0.8;
-const uint32_t WOOD_HI = 0xB8844E, WOOD_SHADE = 0x5E3C1E;
+const uint32_t WOOD_HI = 0xB8844E;
 
 double Phase(const std::string& arg, int* k, int* n) {
     return FrameTime(arg, k, n, nullptr);

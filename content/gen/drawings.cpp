@@ -134,6 +134,10 @@ static const DrawingDef drawings[] = {
     {"world_map", DrawWorldMapPicture},
     {"world_spot", DrawWorldSpot},
     {"fortune_chest", DrawFortuneChest},
+    // tutorial.mot
+    {"tuto_guide", DrawTutoGuide},
+    {"tuto_balloon", DrawTutoBalloon},
+    {"tuto_piece", DrawTutoPiece},
     // iconui.mot
     {"enemy_portrait", DrawEnemyPortrait},
     // play.mot
@@ -164,6 +168,20 @@ static const DrawingDef drawings[] = {
     {"curtain", DrawCurtain},
     {"curtain_mirrored", DrawCurtainMirrored},
     {"blood_frame", DrawBloodFrame},
+    // the screens before the game: title.mot, the title arrows and options panel
+    // of menu.mot, the intro's pictures of event.mot
+    {"title_backdrop", DrawTitleBackdrop},
+    {"title_start", DrawTitleStart},
+    {"title_name", DrawTitleName},
+    {"title_ribbon", DrawTitleRibbon},
+    {"title_banner", DrawTitleBanner},
+    {"title_ground", DrawTitleGround},
+    {"title_arrow", DrawTitleArrow},
+    {"option_piece", DrawOptionPiece},
+    {"intro_backdrop", DrawIntroBackdrop},
+    {"intro_picture", DrawIntroPicture},
+    {"intro_panel", DrawIntroPanel},
+    {"intro_letters", DrawIntroLetters},
 };
 
 const DrawingDef* FindDrawing(const std::string& name) {

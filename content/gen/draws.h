@@ -184,6 +184,11 @@ void DrawWorldMapPicture(cairo_t* cr, double w, double h, const std::string& arg
 void DrawWorldSpot(cairo_t* cr, double w, double h, const std::string& arg);    // base, flag, locked, markers, cleared, glow
 void DrawFortuneChest(cairo_t* cr, double w, double h, const std::string& arg); // front, world, halo
 
+// ------------------------------------------------------------------ tutorial.mot (draw_tutorial.cpp)
+void DrawTutoGuide(cairo_t* cr, double w, double h, const std::string& arg);    // the guide; mouth:K, blink:K
+void DrawTutoBalloon(cairo_t* cr, double w, double h, const std::string& arg);  // single, wide (mirrored)
+void DrawTutoPiece(cairo_t* cr, double w, double h, const std::string& arg);    // hand, face, label, next
+
 // Shapes the menu and HUD pictures share: paths (draw_menu.cpp) ...
 void PathHeater(cairo_t* cr, double cx, double y0, double y1, double w);  // heater shield, top y0, point y1
 void PathHeart(cairo_t* cr, double cx, double cy, double r);  // heart of half-width r
@@ -200,6 +205,20 @@ void PaintHole(cairo_t* cr, double x, double y, double w, double h, double r);  
 void PaintSpiritDrop(cairo_t* cr, double cx, double cy, double r, int glow);
 void PaintWreath(cairo_t* cr, double cx, double cy, double r);  // gold laurel leaves on a circle of radius r
 void PaintCrestedHelmet(cairo_t* cr, double x, double y, double s, double ink);  // about 40 s tall, facing left
+
+// ------------------------------------------------------------------ the screens before the game (draw_title.cpp)
+void DrawTitleBackdrop(cairo_t* cr, double w, double h, const std::string& arg);  // 481 x 320 dawn field
+void DrawTitleStart(cairo_t* cr, double w, double h, const std::string& arg);     // start plaque
+void DrawTitleName(cairo_t* cr, double w, double h, const std::string& arg);      // the game's name
+void DrawTitleRibbon(cairo_t* cr, double w, double h, const std::string& arg);    // under the name, cut in two
+void DrawTitleBanner(cairo_t* cr, double w, double h, const std::string& arg);    // top-left corner
+void DrawTitleGround(cairo_t* cr, double w, double h, const std::string& arg);    // bottom-left corner
+void DrawTitleArrow(cairo_t* cr, double w, double h, const std::string& arg);     // right, left (menu.mot)
+void DrawOptionPiece(cairo_t* cr, double w, double h, const std::string& arg);    // base, gear, top, reset, speaker, saved, muted
+void DrawIntroBackdrop(cairo_t* cr, double w, double h, const std::string& arg);  // 480 x 320 parchment
+void DrawIntroPicture(cairo_t* cr, double w, double h, const std::string& arg);   // threat, allies
+void DrawIntroPanel(cairo_t* cr, double w, double h, const std::string& arg);     // rise, burn, gate, hoplites, archers, champion
+void DrawIntroLetters(cairo_t* cr, double w, double h, const std::string& arg);   // 182 x 320 banner, cut in eight
 
 // ------------------------------------------------------------------ the battle HUD (draw_hud.cpp)
 void DrawHudPiece(cairo_t* cr, double w, double h, const std::string& arg);      // buttons, panels, bars, icons

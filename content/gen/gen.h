@@ -15,7 +15,10 @@
 //            by its English text (strings.cpp);
 //   effects  the shared effect set: one line per effect animation, each frame a
 //            picture of its own (effects.cpp);
-//   map      a battlefield map file: tile grids and zones (mapdata.cpp).
+//   map      a battlefield map file: tile grids and zones (mapdata.cpp);
+//   sounds, music
+//            the effects "n.ogg" and the music tracks "bgm_0n.mp3", synthesised
+//            from recipes and scores (sound.h).
 // The drawings are C++ functions (draw_*.cpp) registered by name in drawings.cpp,
 // painted with Cairo in the house style of paint.h. Output is deterministic: the
 // same bytes on every run.
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "gen/sound.h"
 #include "writer/avtwriter.h"
 #include "writer/mapwriter.h"
 
@@ -162,6 +166,8 @@ struct ContentDef {
     std::vector<StringDef> strings;  // the English texts: the key set of every language
     std::string stringsList, stringsWhat;
     std::vector<StringsFileDef> stringsFiles;
+    std::vector<SoundSetDef> soundSets;  // the effects (sound.h)
+    std::vector<MusicSetDef> musicSets;  // the music tracks
 };
 
 // ------------------------------------------------------------------ design data

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
             if (!BuildMapFile(m, outDir)) return 1;
         for (const StringsFileDef& f : content.stringsFiles)
             if (!BuildStringsFile(f, outDir)) return 1;
+        if (!BuildSounds(&content, outDir)) return 1;
     }
     if (!lineup.empty() && !WriteLineup(&content, lineup)) return 1;
     if (!frames.empty() && !WriteFrameSheet(&content, framesMotion, framesSkin, framesScale, framesAnim, frames)) return 1;

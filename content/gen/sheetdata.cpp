@@ -102,6 +102,16 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
             content->stringsFiles.push_back(s);
             continue;
         }
+        if (kind == "sounds" || kind == "music") {
+            // The effects or the music tracks, all from one data file at one rate.
+            int rate;
+            if (f[1] != "-" || !ParseInt(f[2], &rate))
+                return DataFail(file, l.line, "sound lines read: sounds|music - RATE data \"what\"");
+            int ok = kind == "sounds" ? LoadSoundSet(dataDir, f[3], rate, TextOf(f[4]), content)
+                                      : LoadMusicSet(dataDir, f[3], rate, TextOf(f[4]), content);
+            if (!ok) return 0;
+            continue;
+        }
         if (!seen.insert(f[1]).second) return DataFail(file, l.line, "file listed twice: " + f[1]);
         if (kind == "map") {
             MapFileDef m = MapFileDef();
@@ -115,7 +125,7 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
             continue;
         }
         if (kind != "sheet" && kind != "figure" && kind != "effects")
-            return DataFail(file, l.line, "kind must be sheet, figure, effects, map, heroes, enemies, skills or strings");
+            return DataFail(file, l.line, "kind must be sheet, figure, effects, map, heroes, enemies, skills, strings, sounds or music");
         SheetDef s = SheetDef();
         s.kind = kind;
         s.mot = f[1];
@@ -135,7 +145,7 @@ int LoadManifest(const std::string& dataDir, ContentDef* content) {
                 return DataFail(file, l.line, "two figures with motion number " + std::to_string(s.motionNumber));
         content->sheets.push_back(s);
     }
-    return CheckCast(*content) && CheckStrings(*content);
+    return CheckCast(*content) && CheckStrings(*content) && CheckSounds(*content);
 }
 
 // ------------------------------------------------------------------ picture lists

@@ -41,9 +41,8 @@ const float kRunFactor = 1.5f;
 const float kZoomNormal = 1.0f;
 
 
-// The tutorial holds the champion while one of its pages waits. Until the
-// tutorial tells pages apart, a running lesson holds it.
-int TutorialHolds() { return IsTutorial(); }
+// The tutorial holds the champion while one of its pages waits.
+int TutorialHolds() { return IsTutorialWait(); }
 
 // Menus over the field that take the touches: the flag bar, the store, the reward.
 int FieldMenuOpen() { return stBattle.towerBarOpen || stBattle.storeOpen || g.rewardOpen; }

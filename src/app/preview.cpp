@@ -12,6 +12,7 @@
 #include "battle/stage.h"
 #include "host/gamestate.h"
 #include "progression/progress.h"
+#include "progression/tutorial.h"
 #include "battle/effect.h"
 #include "engine/engine.h"
 #include "graphics/draw.h"
@@ -200,7 +201,8 @@ int StartSkirmishPreview() {
     LoadCommonSheets();
     NewGame();
     if (!pm.champion) return 0;
-    stBattle.objectiveShown = 1;  // a preview of the fight: no objective to read
+    stBattle.objectiveShown = 1;  // a preview of the fight: no objective to read,
+    for (int n = 1; n < TUTORIAL_COUNT; n++) dtm.tutorialDone[n] = 1;  // no lesson either
     int i = 0;
     for (int kind : kSkirmishTroops) {
         int z = 30 + 45 * i;

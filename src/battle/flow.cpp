@@ -25,6 +25,7 @@
 #include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "host/screens.h"
 #include "host/touch.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
@@ -73,6 +74,8 @@ enum { CLEAR_TITLE = 0, CLEAR_PANEL = 1, CLEAR_LABEL = 3, CLEAR_RING = 8, CLEAR_
 enum { OVER_BANNER = 0, OVER_TITLE_LEFT = 3, OVER_TITLE_RIGHT = 4, OVER_DECOR_TOP = 5,
        OVER_DECOR_BOTTOM = 6 };
 enum { PLAY_SHADOW = 9 };
+// The loading picture's and the blood frame's first quarters.
+enum { EVENT_LOADING = 20, TITLE_BLOOD = 4 };
 
 void Log(const char* tag, int v1, int v2, int v3, int v4, int v5) {
     char text[32];
@@ -219,7 +222,7 @@ void MoveNextMap(int map, int index) {
 }
 
 int IsPlayGame() {
-    return !IsTutorial() && !stBattle.storeOpen && !g.rewardOpen && !IsAlarm() && !IsSelect();
+    return !IsTutorialWait() && !stBattle.storeOpen && !g.rewardOpen && !IsAlarm() && !IsSelect();
 }
 
 void ManagerPlayBGM() {
@@ -228,12 +231,14 @@ void ManagerPlayBGM() {
 
 // ==================================================================== state 8: play
 // ---- PlayGame: the champion, army, magic, towers, bullets, units, drops and particles, in
-// that order. The HUD's start banners end the ready phase; the first fight frame
+// that order, after the tutorial, which holds the frame while its page waits. The
+// HUD's start banners end the ready phase; the first fight frame outside a lesson
 // shows the objective.
 void PlayGame() {
     M_AD_Hide();
+    if (PlayTutorial()) return;
     if (!IsPlayGame()) return;
-    if (stBattle.battlePhase == PHASE_FIGHT) SetObjectiveAlarm();
+    if (stBattle.battlePhase == PHASE_FIGHT && !IsTutorial()) SetObjectiveAlarm();
     DoPlayer();
     RunArmy();
     MoveMagicAll();
@@ -369,6 +374,7 @@ void PlayMenu() {
     DrawMenuButton(x, y, KEY_PAUSE, "Resume");
     if (dtm.stageIndex >= FIRST_STAGE) DrawMenuButton(x, y + MENU_BUTTON_H + 8, KEY_CHAMP_MENU, "Restart");
     DrawMenuButton(x, y + 2 * (MENU_BUTTON_H + 8), KEY_EXIT, "Exit");
+    PlayOptionSound();
     ManagerPlayBGM();
     DrawSelect();
     if (g.stateStep == 1) {
@@ -397,6 +403,9 @@ void PlayMenu_KeyPress() {
         OpenSelect(kRestartAsk, SelectYes_Restart, SelectNo_Restart);
     } else if (swKey == KEY_EXIT) {
         OpenSelect(kExitAsk, SelectYes_Exit, SelectNo_Exit);
+    } else if (swKey == OPTION_KEY_SOUND) {
+        KeyOption();  // plays its own key sound
+        return;
     } else {
         return;
     }
@@ -681,19 +690,7 @@ void KeyEnding() {
 }
 
 // ==================================================================== pictures
-void DrawLoading() {
-    for (int i = 0; i < 4; i++) {
-        float x = (float)scrCx - 240 + 240 * (i % 2), y = (float)scrCy - 160 + 160 * (i / 2);
-        DrawPicture(imgEvent, 20 + i, x, y);
-    }
-    // Mirrored copies fill screens wider than 480 points.
-    for (int i = 0; i < 4; i++) {
-        _IMAGE& img = imgEvent[20 + i];
-        if (!img.texture) continue;
-        float x = i % 2 == 0 ? (float)scrCx - 240 : (float)scrCx + 480;
-        M_CopyImageDir(x, (float)scrCy - 160 + 160 * (i / 2), img, 1);
-    }
-}
+void DrawLoading() { DrawBackdrop(imgEvent, EVENT_LOADING, 480); }
 
 void DrawShadow(const GameObj* obj) {
     if (!obj || !imgPlay[PLAY_SHADOW].texture) return;
@@ -707,9 +704,6 @@ void DrawBloodScreen(int t) {
     if (t >= 255) return;
     int alpha = GetAlpha();
     SetAlpha(t < 0 ? 0 : t);
-    for (int i = 0; i < 4; i++) {
-        float x = (float)scrCx - 240 + 240 * (i % 2), y = (float)scrCy - 160 + 160 * (i / 2);
-        DrawPicture(imgTitle, 4 + i, x, y);
-    }
+    DrawBackdrop(imgTitle, TITLE_BLOOD, 480);
     SetAlpha(255 - alpha);
 }

@@ -233,7 +233,7 @@ int MakeWaveEnemy(int list, int x) {
 // front line.
 void RunWave() {
     BattleRecord& b = stBattle;
-    if (!b.championMode || !IsEnemyBoss() || IsTutorial()) return;
+    if (!b.championMode || !IsEnemyBoss() || IsTutorialWait()) return;
     if (b.championLeft > 0) {
         if (b.enemiesAlive - 1 < b.maxAlive && b.enemiesAlive - 1 < b.championLeft) {
             MakeEnemyInRegenSpot();
@@ -253,7 +253,7 @@ void RunWaveSec() {
     BattleRecord& b = stBattle;
     if (g.gameState != GS_PLAY || b.battlePhase != PHASE_FIGHT) return;
     if (b.battleType == BATTLE_INFINITY) {
-        if (b.infinityState > 1 || IsTutorial()) return;
+        if (b.infinityState > 1 || IsTutorialWait()) return;
         if (IsEnemyBoss() && b.battleSeconds % 2 == 0 &&
             b.enemiesAlive <= ENDLESS_PER_BOSS * b.infinityBossCount) {
             MakeEnemyInRegenSpot_Infinity();

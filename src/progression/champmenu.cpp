@@ -305,6 +305,7 @@ void PlayChampMenu() {
     case CHAMPMENU_RUN:
         SetZoom(1);
         SetZoomLock(1);
+        PlayTutorial();
         SetLookAt(1);
         DrawPages();
         DrawChampSkillLevelUp();

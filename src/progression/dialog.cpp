@@ -1,5 +1,5 @@
-// dialog.cpp - the yes/no dialog, the alarm box, the guide box, the screen blind
-// and the menu title and bottom bars.
+// dialog.cpp - the yes/no dialog, the alarm box, the screen blind and the menu
+// title and bottom bars.
 #include "progression/dialog.h"
 
 #include <stdio.h>
@@ -17,6 +17,7 @@
 #include "host/host.h"
 #include "host/touch.h"
 #include "progression/progress.h"
+#include "progression/tutorial.h"
 #include "progression/worldmap.h"
 #include "resources/motfile.h"
 #include "resources/strings.h"
@@ -27,8 +28,7 @@ int32_t g_blindFrame;
 uint8_t g_isBlindOpen;
 
 namespace {
-enum { DIALOG_IMAGE_LAYER = 99, DIALOG_TEXT_LAYER = 100, BLIND_LAYER = 2, GUIDE_DIM = 120 };
-enum { BALLOON_MARGIN = 10, BALLOON_H = 144 };  // round every style's text box, the dialog's buttons too
+enum { DIALOG_IMAGE_LAYER = TUTORIAL_IMAGE_LAYER, DIALOG_TEXT_LAYER = TUTORIAL_TEXT_LAYER, BLIND_LAYER = 2 };
 enum { ALARM_QUIET_FRAMES = 16, ALARM_HINT_FRAME = 7, BLIND_OPEN = 8, BLIND_CLOSED = -4,
        BLIND_STEP = 40, SOUND_KEY = 32 };
 // Pictures: the event sheet's curtain, the clear sheet's bottom frame, the menu
@@ -56,17 +56,6 @@ const TitlePage kTitlePages[] = {
     {MENU_PAGE_WORLDMAP, TITLE_BACK_KEY, TITLE_START_KEY, 169, "World Map"},
     {MENU_PAGE_DAILY, 0, 0, 0, "Daily Bonus"},
     {MENU_PAGE_FORTUNE, 0, 0, 0, "Fortune Chest"},
-};
-
-// ---- The guide's balloon of each style: text box, text size, the next mark's x
-// (all from the screen centre).
-struct GuideStyle {
-    int textX, textY, textW, textH, size, nextX;
-};
-const GuideStyle kGuideStyles[] = {
-    {-96, -106, 200, 114, 14, 114},
-    {-106, -106, 200, 114, 13, 94},
-    {-106, -106, 200, 96, 14, 94},
 };
 
 void CopyText(char* to, int size, const char* text) {
@@ -197,11 +186,11 @@ int KeySelect() {
     return 1;
 }
 
-// ---- DrawSelect: the message in the guide box and, above everything, No (key 5)
+// ---- DrawSelect: the message in the guide's balloon and, above everything, No (key 5)
 // and Yes (key 6) under the text, each its picture over its region.
 void DrawSelect() {
     if (!SelMenu.open) return;
-    DrawGuideBox(SelMenu.message, GUIDE_SELECT, 0);
+    DrawTutorialGuide(SelMenu.message, GUIDE_SELECT, 0);
     Layers old = RaiseLayers(DIALOG_IMAGE_LAYER, DIALOG_TEXT_LAYER);
     // A held button's picture sits 2 points lower.
     MakeMBtn(scrCx - 68, scrCy - 25, 40, 30, SELECT_NO_KEY, nullptr, nullptr);
@@ -249,7 +238,7 @@ void RenderAlarm() {
     if (!Alarm.open) return;
     InitMBtn();
     Alarm.frame++;
-    DrawGuideBox(Alarm.message, GUIDE_WIDE, Alarm.frame > ALARM_HINT_FRAME);
+    DrawTutorialGuide(Alarm.message, GUIDE_WIDE, Alarm.frame > ALARM_HINT_FRAME);
 }
 
 // ---- KeyAlarm: quiet for the first 16 frames; afterwards a touch that begins
@@ -262,37 +251,6 @@ void KeyAlarm() {
         CloseAlarm();
         PlayFXSound(SOUND_KEY, 0);
     }
-}
-
-// ==================================================================== guide box
-// ---- DrawGuideBox: the screen dimmed, a cream balloon in a bronze frame round the
-// style's text box, the text in dark ink and, when asked, the bobbing next mark at
-// the balloon's lower right.
-void DrawGuideBox(const char* text, int style, int next) {
-    if (style < GUIDE_WIDE || style > GUIDE_SELECT) style = GUIDE_WIDE;
-    const GuideStyle& s = kGuideStyles[style];
-    Layers old = RaiseLayers(DIALOG_IMAGE_LAYER, DIALOG_TEXT_LAYER);
-    int lookAt = mg.lookAt;
-    SetLookAt(1);
-    ClearFrame(GUIDE_DIM);
-    float x = (float)(scrCx + s.textX - BALLOON_MARGIN), y = (float)(scrCy + s.textY - BALLOON_MARGIN);
-    float w = (float)(s.textW + 2 * BALLOON_MARGIN), h = BALLOON_H;
-    SetColorRGB(42, 24, 18);
-    FillRect(x - 3, y - 3, w + 6, h + 6);
-    SetColorRGB(203, 139, 62);
-    FillRect(x - 1, y - 1, w + 2, h + 2);
-    SetColorRGB(248, 236, 203);
-    FillRect(x + 1, y + 1, w - 2, h - 2);
-    SetFontColorRGB(32, 32, 32);
-    DrawText((float)(scrCx + s.textX), (float)(scrCy + s.textY), (float)s.textW, (float)s.textH, text,
-             (float)s.size, 1);
-    if (next) {
-        float nx = (float)(scrCx + s.nextX), ny = (float)(scrCy + 8 - Bob());
-        SetColorRGB(184, 134, 42);
-        for (int r = 0; r < 4; r++) FillRect(nx - 8 + 2 * r, ny - 6 + 3 * r, 16 - 4 * r, 3);
-    }
-    SetLookAt(lookAt);
-    RestoreLayers(old);
 }
 
 // ==================================================================== buttons

@@ -4,11 +4,11 @@
 // The yes/no dialog holds one message and two actions; while it is open every key
 // goes to it (KeySelect): key 5 runs the "no" action, key 6 the "yes" action. The
 // alarm box shows a message over everything until a full touch after its first 16
-// frames closes it. Both speak through the guide box: the screen dimmed and the
-// message in the guide's balloon, with the dialog's No and Yes buttons under the
-// text. The blind is the curtain closed and opened around screen changes:
-// DrawBlind(0) closes it a step per call and DrawBlind(1) opens it; each returns 1
-// once its movement is complete.
+// frames closes it. Both speak through the tutorial's guide (DrawTutorialGuide,
+// tutorial.h): the screen dimmed and the message in the guide's balloon, with the
+// dialog's No and Yes buttons under the text. The blind is the curtain closed and
+// opened around screen changes: DrawBlind(0) closes it a step per call and
+// DrawBlind(1) opens it; each returns 1 once its movement is complete.
 //
 // The menu pages are framed by a title bar across the top (the page's title and
 // the side buttons of its page type) and a bottom bar with the stage and the gold.
@@ -28,9 +28,6 @@ enum { MENU_PAGE_SKILLS = 0, MENU_PAGE_TROOPS = 1, MENU_PAGE_FLAGS = 2, MENU_PAG
        MENU_PAGE_WORLDMAP = 5, MENU_PAGE_DAILY = 7, MENU_PAGE_FORTUNE = 8 };
 enum { TITLE_START_KEY = 2, TITLE_BACK_KEY = 3, TITLE_PREV_KEY = 31, TITLE_NEXT_KEY = 32 };
 enum { TITLE_BUTTON_W = 80, TITLE_BUTTON_H = 48, TITLE_BAR_RISE = 17 };
-// Guide box styles: 0 the wide balloon (alarms), 1 the single balloon, 2 the same
-// with a lower text box (the dialog, its buttons below the text).
-enum { GUIDE_WIDE = 0, GUIDE_SINGLE = 1, GUIDE_SELECT = 2 };
 
 struct SelectRecord {
     uint8_t open;
@@ -60,7 +57,7 @@ void CloseSelect();              // clears the record, sound 32
 // funds.", both answers only closing it.
 void OpenNoFunds();
 int  KeySelect();                // 1 while open: the key was taken
-void DrawSelect();               // guide box style 2, No (key 5) and Yes (key 6) on layers 99/100
+void DrawSelect();               // the guide of type 2, No (key 5) and Yes (key 6) on layers 99/100
 
 // ------------------------------------------------------------------ alarm
 void InitAlarm();
@@ -71,13 +68,8 @@ void OpenAlarmRed(const char* text);
 void OpenLockAlarm(const char* name, int level);
 int  IsAlarm();
 void CloseAlarm();
-void RenderAlarm();              // buttons cleared, frame + 1, guide box style 0
+void RenderAlarm();              // buttons cleared, frame + 1, the guide of type 0
 void KeyAlarm();                 // the touch event while an alarm is open
-
-// ------------------------------------------------------------------ guide box
-// The screen dimmed and the text in the guide's balloon of `style`, on layers
-// 99/100; `next` shows the bobbing mark that asks for a tap.
-void DrawGuideBox(const char* text, int style, int next);
 
 // ------------------------------------------------------------------ buttons
 // A framed text button with its touch region.

@@ -22,6 +22,7 @@
 #include "progression/progress.h"
 #include "progression/reward.h"
 #include "progression/shop.h"
+#include "progression/tutorial.h"
 #include "resources/motfile.h"
 #include "resources/save.h"
 #include "resources/strings.h"
@@ -242,7 +243,7 @@ void PlayWorldMap() {
         if (int gift = WaitingGift(); gift >= 0) {
             InitMBtn();
             MakeMBtn(0, 0, scrWidth, scrHeight, WORLDMAP_START_KEY, nullptr, nullptr);
-            DrawGuideBox(g_Gift[gift].message, GUIDE_WIDE, 0);
+            DrawTutorialGuide(g_Gift[gift].message, GUIDE_WIDE, 0);
         }
         PlayBGM(2);
         break;

@@ -6,9 +6,11 @@
 // tile set); and RunStage, which starts a stage's battle the way the load-stage
 // state does and runs it on the engine's clock; EnterStage does the same with the
 // progress of a new game, for battles that the player then plays by touch and
-// keys (UnitScreenPoint, NearestEnemy, PressGameKey). BattleTest is the fixture of the
-// battle-rule tests: a small package of its own (a one-frame motion set, a
-// one-map field), every battle pool cleared, enemy rows made on demand.
+// keys (UnitScreenPoint, NearestEnemy, PressGameKey); both mark the lessons of the
+// tutorial done (SkipLessons), and TapLessonPage / RunLessons read through lessons
+// as a player does. BattleTest is the fixture of the battle-rule tests: a small
+// package of its own (a one-frame motion set, a one-map field), every battle pool
+// cleared, enemy rows made on demand.
 // Header only: every test links it without a change to the test build.
 #ifndef HALVORAN_TESTS_SCENARIO_H
 #define HALVORAN_TESTS_SCENARIO_H
@@ -42,9 +44,12 @@
 #include "graphics/draw.h"
 #include "host/host.h"
 #include "host/gamestate.h"
+#include "host/touch.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
 #include "progression/reward.h"
+#include "progression/shop.h"
+#include "progression/tutorial.h"
 #include "support/bytes.h"
 #include "support/test_support.h"
 #include "world/camera.h"
@@ -149,6 +154,81 @@ inline Bytes TileSetWithStages(const Bytes& table) {
     return MixOf(entries);
 }
 
+// ------------------------------------------------------------------ the tutorial
+// A player who has seen every lesson: the fixtures of the tests that are not about
+// the tutorial mark them done, so that no lesson holds their battles and menus.
+inline void SkipLessons() {
+    for (int n = 1; n < TUTORIAL_COUNT; n++) dtm.tutorialDone[n] = 1;
+}
+
+// A touch event posted the way the engine delivers it (taken before the next frame).
+inline void PostTouch(int type, float x, float y) {
+    EngInputEvent ev = {};
+    ev.type = type;
+    ev.count = 1;
+    ev.touches[0] = EngTouch{0, x, y};
+    EngPostInput(&ev);
+}
+
+// The middle of the region the last frame registered for a key; false when none.
+inline bool KeyRegionCentre(int key, float* x, float* y) {
+    for (int i = MBTN_COUNT - 1; i >= 0; i--)
+        if (MBtn[i].used && MBtn[i].key == key) {
+            *x = (float)MBtn[i].x + (float)MBtn[i].w / 2;
+            *y = (float)MBtn[i].y + (float)MBtn[i].h / 2;
+            return true;
+        }
+    return false;
+}
+
+// A player reading the tutorial, once a frame: a page that takes a tap gets one in
+// the screen's middle; a hand gets a tap on the button it points at; a hand at a
+// shop entry off the screen gets a drag of the list towards it. False while the page
+// waits for nothing the player can do (a pause, the first frames of a delayed page).
+inline bool TapLessonPage() {
+    static bool dragging = false;
+    if (dragging) {  // the drag's release, a frame after its move scrolled the list
+        dragging = false;
+        PostTouch(ENG_IN_TOUCH_ENDED, (float)scrCx - 40, 130);
+        return true;
+    }
+    if (!IsTutorial() || IsAlarm()) return false;
+    if (stTuto.tapToContinue) {
+        PostTouch(ENG_IN_TOUCH_BEGAN, (float)scrCx, (float)scrCy);
+        PostTouch(ENG_IN_TOUCH_ENDED, (float)scrCx, (float)scrCy);
+        return true;
+    }
+    if (!stTuto.requiredKey) return false;
+    float x, y;
+    if (KeyRegionCentre(stTuto.requiredKey, &x, &y) && x > 8 && x < (float)scrWidth - 8) {
+        PostTouch(ENG_IN_TOUCH_BEGAN, x, y);
+        PostTouch(ENG_IN_TOUCH_ENDED, x, y);
+        return true;
+    }
+    if (!stBattle.storeOpen || stTuto.requiredKey < SHOP_LIST_KEY) return false;
+    // An entry of the shop's list: drag the list the way the entry lies.
+    int shown = -1;
+    for (int i = 0; i < MBTN_COUNT && shown < 0; i++)
+        if (MBtn[i].used && MBtn[i].key >= SHOP_LIST_KEY && MBtn[i].key < SHOP_LIST_KEY + ITEM_ICON_ROWS)
+            shown = MBtn[i].key;
+    if (shown < 0) return false;
+    float dx = stTuto.requiredKey > shown ? -40.0f : 40.0f;
+    PostTouch(ENG_IN_TOUCH_BEGAN, (float)scrCx, 130);
+    PostTouch(ENG_IN_TOUCH_MOVED, (float)scrCx + dx, 130);
+    dragging = true;
+    return true;
+}
+
+// Runs frames, reading the lessons as TapLessonPage does, until no lesson runs;
+// true when none runs at the end (at most `limit` frames).
+inline bool RunLessons(int limit = 1000) {
+    for (int i = 0; i < limit && IsTutorial(); i++) {
+        TapLessonPage();
+        EngRunFrame();
+    }
+    return !IsTutorial();
+}
+
 // ------------------------------------------------------------------ running a stage
 // A tap on an alarm box that has been up long enough to take it (the objective of a
 // battle, a message): the player reads it and touches the screen.
@@ -181,6 +261,7 @@ inline void TapOpenReward() {
 // `frames` engine frames (the per-second and 0.2 s ticks come due on the engine's
 // clock); alarms are tapped away. The game must be running (HalvoranTest::StartGame).
 inline void RunStage(int stage, int frames) {
+    SkipLessons();
     dtm.worldIndex = 1;
     dtm.stageIndex = stage;
     SetGameState(GS_LOADSTAGE);
@@ -196,6 +277,7 @@ inline void RunStage(int stage, int frames) {
 // running (HalvoranTest::StartGame).
 inline void EnterStage(int stage) {
     InitGameData();
+    SkipLessons();
     InsertTroopSlot(0);
     dtm.worldIndex = 1;
     dtm.stageIndex = stage;
@@ -280,6 +362,7 @@ protected:
         InitFogAll();
         pm = PlayerRecord{};
         dtm = ProgressRecord{};
+        SkipLessons();
         memset(dbHeros, 0, sizeof dbHeros);
         memset(dbEnemy, 0, sizeof dbEnemy);
         memset(stRegenSpot, 0, sizeof stRegenSpot);

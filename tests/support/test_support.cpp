@@ -87,6 +87,26 @@ bool HalvoranTest::TapAlarmAway() {
     return !IsAlarm();
 }
 
+bool HalvoranTest::RunToTitle(int limit) {
+    for (int i = 0; i < limit && g.gameState != GS_TITLE; i++) {
+        EngRunFrame();
+        // The agreement's box is up once its frame has drawn: its Yes button.
+        if (g.gameState == GS_LOGO && g.stateStep == LOGO_STEP_AGREE) Tap((float)(scrCx + 53), (float)(scrCy + 74));
+    }
+    return g.gameState == GS_TITLE;
+}
+
+bool HalvoranTest::TapThroughIntro(int limit) {
+    int i = 0;
+    for (; i < limit && g.gameState != GS_INTRO; i++) EngRunFrame();
+    if (g.gameState != GS_INTRO) return false;
+    for (; i < limit && g.gameState == GS_INTRO; i++) {
+        EngRunFrame();
+        if (g.gameState == GS_INTRO) Tap((float)scrCx, (float)scrCy);
+    }
+    return g.gameState != GS_INTRO;
+}
+
 void HalvoranTest::Touches(int type, const std::vector<EngTouch>& touches) {
     EngInputEvent ev = {};
     ev.type = type;

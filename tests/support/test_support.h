@@ -23,6 +23,13 @@ protected:
     // Runs frames until an open alarm box takes a touch, then taps it closed, as a
     // player reading it would; false when no alarm was open or it stayed open.
     bool TapAlarmAway();
+    // The way from the logo to the title as a new player takes it: frames until the
+    // title, tapping "yes" when the logo asks for the agreement to the play record;
+    // true if the title was reached within `limit` frames.
+    bool RunToTitle(int limit = 400);
+    // Frames until the intro shows, then a tap on every page until it leaves for the
+    // start state; true if it did within `limit` frames.
+    bool TapThroughIntro(int limit = 400);
 
     // One-finger touches in view coordinates (design points, y down).
     void TouchDown(float x, float y, int id = 0);

@@ -81,10 +81,17 @@ public final class HalvoranJniTest {
         for (int i = 0; i < n; i++) one(HalvoranRenderer.nativeRender(), "nativeRender");
     }
 
-    static void runUntilState(int state) {
-        for (int i = 0; i < FRAME_LIMIT && HalvoranRenderer.nativeGetGameState() != state; i++)
+    // The way to the title: the logo asks a new player's agreement to the play
+    // record, and its Yes button (design point scrCx + 53, scrCy + 74) is tapped.
+    static void toTitle() {
+        float x = 2 * (240 + 53), y = 2 * (160 + 74);
+        for (int i = 0; i < FRAME_LIMIT && HalvoranRenderer.nativeGetGameState() != GS_TITLE; i++) {
             frames(1);
-        checkEq(state, HalvoranRenderer.nativeGetGameState(), "state reached");
+            if (HalvoranRenderer.nativeGetGameState() != GS_LOGO) continue;
+            one(begin(0, x, y), "nativeTouchesBegin");
+            one(end(0, x, y), "nativeTouchesEnd");
+        }
+        checkEq(GS_TITLE, HalvoranRenderer.nativeGetGameState(), "title reached");
     }
 
     static void deleteTree(Path dir) throws IOException {
@@ -110,7 +117,7 @@ public final class HalvoranJniTest {
         frames(1);
         checkEq(0, activity.calls("ShowExitWindow"), "no exit window from the logo");
 
-        runUntilState(GS_TITLE);
+        toTitle();
         frames(2);
         one(activity.NativeTouchCLR(), "NativeTouchCLR");
         checkEq(0, activity.calls("ShowExitWindow"), "the back key only sets a flag");
@@ -203,7 +210,7 @@ public final class HalvoranJniTest {
     // Exit writes the statistics file (16190 bytes) and frees every memory handle.
     static void exit() throws IOException {
         start(1);
-        runUntilState(GS_TITLE);
+        toTitle();
         Path stats = writable.resolve("M300.rec");
         Files.deleteIfExists(stats);
         one(activity.NativeGameExit(), "NativeGameExit");
@@ -215,7 +222,7 @@ public final class HalvoranJniTest {
     // Every service reaches the activity with its arguments and its answer comes back.
     static void services() {
         start(2);
-        runUntilState(GS_TITLE);
+        toTitle();
         frames(2);
         checkEq(1, activity.calls("CBST_Load"), "interstitial loaded on the title");
         check(activity.calls("M_News_Show") >= 1, "news shown on the title");
@@ -298,7 +305,7 @@ public final class HalvoranJniTest {
     // scrCx + 61, scrCy + 57, 94 x 36 on a 480 x 320 design area).
     static void touch() {
         start(1);
-        runUntilState(GS_TITLE);
+        toTitle();
         frames(2);
         float x = 2 * (240 + 61 + 47), y = 2 * (160 + 57 + 18);
         // The button's design point given as pixels lies far from it.
@@ -330,7 +337,7 @@ public final class HalvoranJniTest {
     // mismatched arrays post nothing.
     static void pinch() {
         start(1);
-        runUntilState(GS_TITLE);
+        toTitle();
         frames(2);
         one(begin(1, 300, 300), "first finger down");
         one(begin(2, 500, 300), "second finger down");
