@@ -1,6 +1,7 @@
-// sdl_audio_test.cpp - the game's sound on the desktop backend through SDL's disk
-// audio driver, which writes the mixed output to a file: a battle plays its music
-// and effects, and what reaches the file is not silence.
+// sdl_audio_test.cpp - the game's sound on the desktop backend: through SDL's disk
+// audio driver, which writes the mixed output to a file, a battle plays its music
+// and effects and what reaches the file is not silence; with no audio device the
+// battle runs on silent.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -70,3 +71,27 @@ TEST_F(SdlAudioTest, ABattleWritesItsMusicAndEffects) {
 }
 
 }  // namespace
+
+// Without an audio device the game runs on silent: the battle goes on and asks
+// for its sounds as before.
+class SdlNoAudioTest : public SdlGameTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
+};
+
+TEST_F(SdlNoAudioTest, ABattleRunsSilentWithoutADevice) {
+    LoadCommonSheets();
+    LoadSoundRes();
+    EnterStage(FIRST_DEFENSE);
+    for (int i = 0; i < 10 && g.gameState != GS_PLAY; i++) EngRunFrame();
+    ASSERT_EQ(GS_PLAY, g.gameState);
+    long before = EngAudioGetLog()->effectStarts;
+    for (int i = 0; i < 40; i++) {
+        TapOpenAlarm();
+        EngRunFrame();
+        if (i % 8 == 0) PlayFXSound(22, 0);
+    }
+    EXPECT_EQ(GS_PLAY, g.gameState);
+    EXPECT_NE(-1, g_PlayBGM);
+    EXPECT_GE(EngAudioGetLog()->effectStarts, before + 5) << "the sounds are still asked for";
+}
