@@ -366,7 +366,7 @@ TEST_F(SelectMenuTest, TheBoxOwnsTheButtonsAndTheTopLayers) {
         EXPECT_EQ(102, r[i].z);
         EXPECT_STREQ("Delete all data?", r[i].label.text);
         EXPECT_FLOAT_EQ(200, r[i].label.boxW);
-        EXPECT_FLOAT_EQ(132, r[i].label.boxH);
+        EXPECT_FLOAT_EQ(116, r[i].label.boxH);
     }
     EXPECT_EQ(1, labels);
     EXPECT_EQ(7, M_GetImageLayer());

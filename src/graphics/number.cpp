@@ -26,6 +26,8 @@ namespace {
 enum { MINUS_DROP = 2, FONT3_SIGN_DROP = 2, TEXT_MAX = 16, GLYPH_W_MAX = 0xFFFF };
 enum { SELECT_BOX_IMG = 45, SELECT_BTN_IMG = 47, SELECT_NO_IMG = 146, SELECT_YES_IMG = 147 };
 enum { SELECT_IMAGE_LAYER = 101, SELECT_TEXT_LAYER = 102, KEY_SELECT_NO = 5, KEY_SELECT_YES = 6 };
+// The text area: from the parchment 70 points above the centre down to the buttons.
+enum { SELECT_TEXT_TOP = 70, SELECT_TEXT_H = 116 };
 
 const _IMAGE kNoImage = {};
 
@@ -207,7 +209,8 @@ void DrawSelectMenu(const char* text, int size) {
     M_SetImageLayer(SELECT_IMAGE_LAYER);
     SetTextLayer(SELECT_TEXT_LAYER);
     M_CopyImage((float)(scrCx - 127), (float)(scrCy - 120), imgMenu[SELECT_BOX_IMG]);
-    DrawText((float)(scrCx - 100), (float)(scrCy - 86), 200, 132, text, (float)size, 11);
+    // The text from the top of the box's parchment field, under its header band.
+    DrawText((float)(scrCx - 100), (float)(scrCy - SELECT_TEXT_TOP), 200, SELECT_TEXT_H, text, (float)size, 11);
     int p = MakeMBtn(scrCx - 103, scrCy + 48, 99, 53, KEY_SELECT_NO, &imgMenu[SELECT_BTN_IMG],
                      nullptr);
     M_CopyImage((float)(scrCx - 54), (float)(scrCy + 74 + p), imgMenu[SELECT_NO_IMG]);
