@@ -22,12 +22,7 @@
 #include "resources/memfile.h"
 #include "world/map.h"
 
-// Neither the drawing layer nor the host is linked here: no images are made, and
-// the loader's log line goes nowhere.
-class HostLayer;
-HostLayer* pDrawLayer;
-void MLog(const char*) {}
-void MLog1(const char*, int) {}
+// The drawing layer is never set up here: no images are made.
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include "engine/engine.h"
 #include "fuzz_support.h"
+#include "graphics/draw.h"
 #include "resources/mixfile.h"
 #include "resources/motfile.h"
 
-// The drawing layer is not linked here; images are made once this is non-null.
-class HostLayer;
-HostLayer* pDrawLayer;
+// The drawing layer is never set up here; images are made once pDrawLayer is
+// non-null, so it is pointed at a stand-in that is never drawn on.
 
 namespace {
 int drawLayerStandIn;

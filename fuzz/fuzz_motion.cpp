@@ -1,7 +1,7 @@
 // fuzz_motion.cpp - arbitrary bytes as a whole motion-set file: the set is loaded
 // (images included, with the draw layer present) and every animation 0..255 and
-// every frame 0..255 is queried, stepped and painted through the real drawing layer.
-// The host, camera and map globals the drawing layer reads are stand-ins here.
+// every frame 0..255 is queried, stepped and painted through the real drawing layer,
+// on the screen and field sizes set at start.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -9,8 +9,6 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <math.h>
 
 #include <string>
 
@@ -22,17 +20,6 @@
 #include "resources/motfile.h"
 #include "world/camera.h"
 #include "world/map.h"
-
-// ---- stand-ins for the parts of the game the drawing layer and the loader touch
-HostRecord mg;
-HostLayer* pMainLayer;
-int scrWidth = 480, scrHeight = 320;
-int swMapW = 960;
-int GetMapScrX(int sx) { return sx; }
-int GetKindSkinOffset(int, int) { return 0; }  // no tables: no skins
-void RevisionCam(float, float) {}
-void MLog1(const char*, int) {}
-double GetRadianAngle(double degrees) { return degrees * M_PI / 180.0; }
 
 namespace {
 int drawLayerStandIn;
@@ -68,6 +55,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return 1;
     if (!MakeFuzzPackage()) return 1;
     pDrawLayer = reinterpret_cast<HostLayer*>(&drawLayerStandIn);
+    scrWidth = 480;
+    scrHeight = 320;
+    swMapW = 960;
     mg.zoom = 1;
     mg.screenH = 320;
     return 0;

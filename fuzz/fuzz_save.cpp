@@ -27,21 +27,6 @@
 #include "resources/save.h"
 #include "resources/strings.h"
 
-// ---- stand-ins for the parts of the game the progress record's copies touch; the
-// battle's map numbers and the host's version text.
-PlayerRecord pm;
-int32_t g_curMapNumber = 1, g_reqMapNumber = 1;
-const HeroRow* GetHeroRow(int) { return nullptr; }
-int GetHeroPrice(int) { return 0; }
-int GetHeroSpirit(int) { return 0; }
-int GetHeroCallDelay(int) { return 0; }
-int GetSkillI32(const SkillRec*, int) { return 0; }
-int GetSkill(SkillRec*, const AvtMot*, int) { return 0; }
-const char* GetLocalString(const char* key) { return key; }
-const char* GetVersion() { return "V1.0.0"; }
-void MLog(const char*) {}
-void MLog1(const char*, int) {}
-
 namespace {
 std::string writable;
 
@@ -108,9 +93,9 @@ void CheckLoaded(int loaded, int expected) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return 1;
-    char root[] = "/tmp/halvoran-fuzz-save-XXXXXX";
-    if (!mkdtemp(root)) return 1;
-    writable = std::string(root) + "/";
+    writable = MakeFuzzTempDir("save");
+    if (writable.empty()) return 1;
+    writable += "/";
     atexit(RemoveWritable);
     EngSetWritablePath(writable.c_str());
     return 0;

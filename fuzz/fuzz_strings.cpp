@@ -21,10 +21,6 @@
 #include "fuzz_support.h"
 #include "resources/strings.h"
 
-// The host is not linked: the loader's log line goes nowhere.
-void MLog(const char*) {}
-void MLog1(const char*, int) {}
-
 namespace {
 
 // The texts as the grammar reads them: quotes open and close, backslash n a line

@@ -18,6 +18,22 @@ inline void Require(bool ok) {
     if (!ok) __builtin_trap();
 }
 
+// Where a run's own files go: memory when the system has it, so that the loaders'
+// and savers' syncs cost nothing; else /tmp.
+inline const char* FuzzTempRoot() {
+    struct stat st;
+    return stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0
+               ? "/dev/shm"
+               : "/tmp";
+}
+
+// A new directory "<FuzzTempRoot>/halvoran-fuzz-<tag>-XXXXXX"; empty when it could not be made.
+inline std::string MakeFuzzTempDir(const char* tag) {
+    std::string made = std::string(FuzzTempRoot()) + "/halvoran-fuzz-" + tag + "-XXXXXX";
+    if (!mkdtemp(&made[0])) return std::string();
+    return made;
+}
+
 // The package's directory: <root>/resources-small.
 inline std::string& FuzzPackageDir() {
     static std::string dir;
@@ -36,15 +52,15 @@ inline void RemoveFuzzPackage() {
     rmdir(dir.substr(0, dir.rfind('/')).c_str());
 }
 
-// A new package under /tmp made the engine's resource root and search path, and
-// removed with whatever it holds when the run ends; false when it could not be made.
+// A new package under FuzzTempRoot made the engine's resource root and search path,
+// and removed with whatever it holds when the run ends; false when it could not be made.
 inline bool MakeFuzzPackage() {
-    char root[] = "/tmp/halvoran-fuzz-XXXXXX";
-    if (!mkdtemp(root)) return false;
-    FuzzPackageDir() = std::string(root) + "/resources-small";
+    std::string root = MakeFuzzTempDir("pkg");
+    if (root.empty()) return false;
+    FuzzPackageDir() = root + "/resources-small";
     if (mkdir(FuzzPackageDir().c_str(), 0700) != 0) return false;
     atexit(RemoveFuzzPackage);
-    EngSetResourceRoot(root);
+    EngSetResourceRoot(root.c_str());
     EngSetSearchPath("resources-small");
     return true;
 }

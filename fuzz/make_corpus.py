@@ -3,11 +3,23 @@
 
 The seeds are small well-formed containers, so the fuzzers start from inputs that
 reach the entry, group and image-description code instead of failing the header.
+The tables, skill, statistics and recording seeds come from the generated content:
+
+    fuzz/make_corpus.py [--resources DIR] [--shell PATH]
+
+DIR is a generated package (default build/resources-small): the hero, enemy and
+stage tables (entry 4 of play.mot, menu.mot, world1_1.mot) and the motion sets'
+skill records. PATH is the desktop shell (default build/halvoran), run headless to
+make a recording (--record) and a statistics file; without either, those seeds are
+left as they are.
 """
+import glob
 import os
 import re
 import struct
+import subprocess
 import sys
+import tempfile
 
 
 def mix(entries):
@@ -63,7 +75,87 @@ def save_file(world, stage, gold, body_size=0, version=b"V1.0.0"):
         body + gold_text
 
 
+def mix_entries(data):
+    """The entries of a MixFile image."""
+    count = struct.unpack_from("<h", data, 0)[0]
+    base = 2 + 8 * count
+    out = []
+    for i in range(count):
+        offset, size = struct.unpack_from("<Ii", data, 2 + 8 * i)
+        out.append(data[base + offset:base + offset + size])
+    return out
+
+
+def table_entry(resources, name):
+    with open(os.path.join(resources, name), "rb") as f:
+        entries = mix_entries(f.read())
+    return entries[4] if len(entries) > 4 else b""
+
+
+def tables_input(stage, first_troop, hero, enemy, stages):
+    """fuzz_tables' layout: stage, first troop kind, the two table lengths, the tables."""
+    return bytes([stage, first_troop]) + struct.pack("<HH", len(hero), len(enemy)) + hero + enemy + stages
+
+
+# Stages of the generated world 1 by battle type: defense, champion, attack, endless.
+CONTENT_STAGES = {"defense": 0, "champion": 5, "attack": 9, "endless": 31, "late": 20}
+
+
+def content_seeds(resources):
+    """The tables and skill seeds from a generated package."""
+    hero = table_entry(resources, "play.mot")
+    enemy = table_entry(resources, "menu.mot")
+    stages = table_entry(resources, "world1_1.mot")
+    tables = {"stage_" + name: tables_input(n, 8 * (n & 1), hero, enemy, stages)
+              for name, n in CONTENT_STAGES.items()}
+    tables["stages_only"] = tables_input(0, 0, b"", b"", stages)
+    tables["heroes_only"] = tables_input(0, 12, hero, b"", b"")
+    skill = {}
+    for path in sorted(glob.glob(os.path.join(resources, "avt_*.mot"))):
+        records = table_entry(resources, os.path.basename(path))
+        name = os.path.basename(path)[:-4]
+        if records and (name == "avt_1000" or len(records) not in [len(v) - 1 for v in skill.values()]):
+            skill[name] = bytes([1]) + records
+    skill["avt_1000_level_255"] = bytes([255]) + table_entry(resources, "avt_1000.mot")
+    return {"fuzz_tables": tables, "fuzz_skill": skill}
+
+
+def shell_seeds(shell):
+    """A recording and a statistics file, as the shell writes them in a headless run."""
+    seeds = {"fuzz_replay": {}, "fuzz_research": {}}
+    with tempfile.TemporaryDirectory() as tmp:
+        record = os.path.join(tmp, "input.txt")
+        subprocess.run([shell, "--headless", "--frames", "120", "--stage", "3", "--data-dir", tmp,
+                        "--record", record], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120)
+        with open(record, "rb") as f:
+            seeds["fuzz_replay"]["shell_headless"] = f.read()
+        with open(os.path.join(tmp, "M300.rec"), "rb") as f:
+            seeds["fuzz_research"]["shell_launch"] = scramble(f.read())  # unscrambled
+    return seeds
+
+
+def replay_line_event(frame, kind, touches):
+    line = "e %d %d %d" % (frame, kind, len(touches))
+    for i, x, y in touches:
+        line += " %d %s %s" % (i, float(x).hex(), float(y).hex())
+    return line + "\n"
+
+
 def main():
+    args = sys.argv[1:]
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    resources = os.path.join(repo, "build", "resources-small")
+    shell = os.path.join(repo, "build", "halvoran")
+    while args:
+        if args[0] == "--resources" and len(args) > 1:
+            resources = args[1]
+        elif args[0] == "--shell" and len(args) > 1:
+            shell = args[1]
+        else:
+            print(__doc__, file=sys.stderr)
+            return 2
+        args = args[2:]
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
     strip = [long_image(10 * i + 1, 2, 8, 8, 4, 4) for i in range(10)]
     group_a = mix([long_image(0x1234, 3, 40, 40, 10, 20), short_image(0, 16, 16, -8, 8)])
@@ -119,6 +211,30 @@ def main():
             "unfinished": b'"k" "v" // note\n"dangling\\',
         },
     }
+    # A window run's recording: clock values, touches, a resize, wall-clock readings.
+    touch = [(0, 240.5, 160.25)]
+    seeds["fuzz_replay"] = {
+        "window": ("halvoran-input 1\n" + "".join("c %d %s\n" % (n, (n / 60).hex()) for n in range(4)) +
+                   replay_line_event(1, 1, touch) + replay_line_event(2, 2, [(0, 250, 170), (1, 10, 20)]) +
+                   replay_line_event(2, 3, [(0, 250, 170)]) + replay_line_event(3, 15, [(0, 800, 600)]) +
+                   "t 1700000000000\nt 1700000000016\n" + replay_line_event(3, 10, []) +
+                   "end 4\n").encode(),
+        "cut_short": b"halvoran-input 1\ne 5 1 1 0 0x1p+4 0x1p+5\n",
+    }
+    seeds["fuzz_research"] = {
+        "plain": b"V1.0.0" + struct.pack("<i", 3) + b"\x00" * 16180,
+        "short": b"V1.0.0" + struct.pack("<iiii", 7, 0, 0, 0),
+    }
+    if os.path.isdir(resources):
+        seeds.update(content_seeds(resources))
+    else:
+        print("make_corpus: no package at %s; the tables and skill seeds are left" % resources,
+              file=sys.stderr)
+    if os.access(shell, os.X_OK):
+        for target, files in shell_seeds(shell).items():
+            seeds.setdefault(target, {}).update(files)
+    else:
+        print("make_corpus: no shell at %s; its recording is left" % shell, file=sys.stderr)
     for target, files in seeds.items():
         out = os.path.join(root, target)
         os.makedirs(out, exist_ok=True)

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -92,13 +93,16 @@ Decoded Decode(const std::string& path) {
     return d;
 }
 
+// Both measure samples [from, to), cut to the samples there are.
 double Peak(const std::vector<int16_t>& s, size_t from, size_t to) {
+    to = std::min(to, s.size());
     int peak = 0;
     for (size_t i = from; i < to; i++) peak = abs(s[i]) > peak ? abs(s[i]) : peak;
     return peak / 32768.0;
 }
 
 double Rms(const std::vector<int16_t>& s, size_t from, size_t to) {
+    to = std::min(to, s.size());
     double sum = 0;
     for (size_t i = from; i < to; i++) sum += (double)s[i] * s[i];
     return to > from ? sqrt(sum / (double)(to - from)) / 32768.0 : 0;
@@ -272,11 +276,15 @@ TEST_F(ContentSounds, LoopsPlayRoundWithoutAGap) {
         size_t frames = d.Frames(), want = frames + frames / 2;
         Mix_Music* m = Mix_LoadMUS(path.c_str());
         ASSERT_NE(m, nullptr) << name;
-        ASSERT_EQ(Mix_PlayMusic(m, -1), 0) << name;
+        // The device has been writing silence since it opened (for as long as the
+        // decoding took): the wait counts from what is there when the track starts.
         struct stat st = {};
+        size_t before = stat(capture.c_str(), &st) == 0 ? (size_t)st.st_size : 0;
+        ASSERT_EQ(Mix_PlayMusic(m, -1), 0) << name;
         for (int i = 0; i < 4000; i++) {  // 20 s at most
             SDL_Delay(5);
-            if (stat(capture.c_str(), &st) == 0 && (size_t)st.st_size >= 4 * (want + 2 * MIX_RATE * 5)) break;
+            if (stat(capture.c_str(), &st) == 0 && (size_t)st.st_size >= before + 4 * (want + 2 * MIX_RATE * 5))
+                break;
         }
         Mix_HaltMusic();
         Mix_FreeMusic(m);

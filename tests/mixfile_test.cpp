@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/host.h"
 #include "resources/memfile.h"
 #include "resources/mixfile.h"
 #include "support/bytes.h"
@@ -227,6 +228,64 @@ TEST_F(MixFileTest, OpenReadsThroughTheSearchPathAndKeepsTheName) {
         EXPECT_STREQ(mix.name, "") << name;
     }
     EXPECT_EQ(M_OpenMixFile(&mix, nullptr), 0);
+}
+
+// A package file that is missing or damaged is named on standard error with what is
+// wrong, once however often it is read.
+TEST_F(MixFileTest, AFaultyFileIsReportedOnceWithWhatIsWrong) {
+    ClearLogOnce();
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int entry;               // the entry read after a good open
+        const char* line;
+    } cases[] = {
+        {"gone.mix", {}, -1, "gone.mix: missing"},
+        {"empty.mix", {}, -1, "empty.mix: empty"},
+        {"one.mix", {1}, -1, "one.mix: truncated at byte 1 (no entry count)"},
+        {"zero.mix", MixImage(0, {}, {1}), -1, "zero.mix: entry count 0 out of range 1..255"},
+        {"many.mix", MixImage(300, {}, {}), -1, "many.mix: entry count 300 out of range 1..255"},
+        {"table.mix", MixImage(3, {{0, 1}}, {}), -1,
+         "table.mix: truncated at byte 10 (its table of 3 entries ends at byte 26)"},
+        {"entry.mix", MixImage(2, {{0, 1}, {1, 4}}, {9, 8}), 1,
+         "entry.mix: truncated at byte 20 (entry 1 ends at byte 23)"},
+        {"negative.mix", MixImage(1, {{0, -5}}, {9}), 0, "negative.mix: entry 0 has a size out of range (-5)"},
+    };
+    for (const Case& c : cases)
+        if (strcmp(c.name, "gone.mix") != 0) Package(c.name, c.bytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        for (int twice = 0; twice < 2; twice++) {
+            MixFile mix;
+            InitMixFile(&mix);
+            int count = M_OpenMixFile(&mix, c.name);
+            EXPECT_EQ(c.entry >= 0, count > 0);
+            int size = 7;
+            if (count) {
+                EXPECT_EQ(nullptr, M_GetResFromMixFile(&mix, c.entry, &size));
+            }
+            M_CloseMixFile(&mix);
+        }
+        EXPECT_EQ(std::string("halvoran: ") + c.line + "\n", testing::internal::GetCapturedStderr());
+    }
+
+    // A whole file and its good entries say nothing; a group parsed from memory
+    // has no file name to report.
+    Package("good.mix", MixOf({{1, 2}}));
+    testing::internal::CaptureStderr();
+    MixFile mix;
+    InitMixFile(&mix);
+    ASSERT_EQ(1, M_OpenMixFile(&mix, "good.mix"));
+    int size = 0;
+    free(M_GetResFromMixFile(&mix, 0, &size));
+    M_CloseMixFile(&mix);
+    Bytes bad = MixImage(1, {{0, 4}}, {1});
+    InitMixFile(&mix);
+    ASSERT_EQ(1, M_GetMixFile(&mix, bad.data(), (int)bad.size()));
+    EXPECT_EQ(nullptr, M_GetResFromMixFile(&mix, 0, &size));
+    M_CloseMixFile(&mix);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(MixFileTest, LoadFileCopiesOneEntryIntoAHandle) {

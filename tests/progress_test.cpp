@@ -393,6 +393,38 @@ TEST_F(ProgressTest, FailsCountPerStageAndInTotalAtTheirFileIndexes) {
     EXPECT_EQ(4, RecWord(3586));
 }
 
+// A statistics file may hold any counts: a counter at the top of the int range
+// stays there, and a clock with fields out of their range rolls over.
+TEST_F(ProgressTest, CountersFromTheFileStopAtTheTopAndClocksRollOver) {
+    dtm.worldIndex = 1;
+    dtm.stageIndex = 4;
+    StageStats& st = playRec.stageStats[1][4];
+    st.failCount = st.failStreak = INT32_MAX;
+    playRec.totalFails = playRec.failStreak = playRec.totalKills = playRec.totalDeaths = INT32_MAX;
+    Record_Fail();
+    Record_Kill(0);
+    Record_Dead(0);
+    EXPECT_EQ(INT32_MAX, st.failCount);
+    EXPECT_EQ(INT32_MAX, st.bestFailStreak);
+    EXPECT_EQ(INT32_MAX, playRec.totalFails);
+    EXPECT_EQ(INT32_MAX, playRec.totalKills);
+    EXPECT_EQ(INT32_MAX, playRec.totalDeaths);
+
+    struct Case {
+        PlayClock before, after;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 1}},        {{0, 0, 59}, {0, 1, 0}},           {{0, 59, 59}, {1, 0, 0}},
+        {{0, 0, 900}, {0, 1, 0}},      {{0, -3, -7}, {1, 0, 0}},          {{INT32_MAX, 59, 59}, {INT32_MAX, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PlayClock t = c.before;
+        AddPlayClockSecond(&t);
+        EXPECT_EQ(c.after.hours, t.hours);
+        EXPECT_EQ(c.after.minutes, t.minutes);
+        EXPECT_EQ(c.after.seconds, t.seconds);
+    }
+}
+
 TEST_F(ProgressTest, InitRecordCountsTheLaunchAndStartsTheSessionClock) {
     playRec.sessionTime = PlayClock{1, 2, 3};
     InitRecord();

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stddef.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -19,6 +21,7 @@
 #include "battle/stage.h"
 #include "host/bridge.h"
 #include "host/host.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/memfile.h"
 #include "resources/save.h"
@@ -173,8 +176,12 @@ TEST_F(SaveTest, AReplacementTakesThePlaceOnlyWhenCommitted) {
     for (int o : open) MC_fsAbort(o);
 }
 
-// A save whose writes fail (the file-size limit) keeps both old files whole.
-TEST_F(SaveTest, AFailedWriteKeepsTheOldFiles) {
+// A save whose writes fail (the file-size limit) keeps both old files whole; the
+// game ignores the signal of the limit, so the save only fails, and each file's
+// failure is reported once however often it is saved.
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFilesAndIsReportedOnce) {
+    StartGame();
+    ClearLogOnce();
     InitSave();
     InitGameData();
     AddData_TotalGold(1234);
@@ -182,24 +189,34 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFiles) {
     Bytes oldSave = ReadFileBytes(Path("M300.svd")), oldRec = ReadFileBytes(Path("M300.rec"));
     ASSERT_EQ((size_t)SAVE_FILE_SIZE, oldSave.size());
 
+    testing::internal::CaptureStderr();
     pid_t pid = fork();
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
         struct rlimit lim = {1000, 1000};
         setrlimit(RLIMIT_FSIZE, &lim);
         AddData_TotalGold(1);
         playRec.launchCount = 99;
         Save();
+        Save();
         _exit(0);
     }
     int status = 0;
-    ASSERT_EQ(pid, waitpid(pid, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status));
+    bool waited = pid > 0 && waitpid(pid, &status, 0) == pid;
+    std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(waited);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save ended the game";
     EXPECT_EQ(oldSave, ReadFileBytes(Path("M300.svd")));
     EXPECT_EQ(oldRec, ReadFileBytes(Path("M300.rec")));
     EXPECT_FALSE(Exists("M300.svd.tmp"));
     EXPECT_FALSE(Exists("M300.rec.tmp"));
+    for (const char* name : {"M300.svd", "M300.rec"}) {
+        std::string line = std::string("halvoran: ") + name + ": could not be written (";
+        size_t at = log.find(line);
+        EXPECT_NE(std::string::npos, at) << log;
+        if (at != std::string::npos) {
+            EXPECT_EQ(std::string::npos, log.find(line, at + 1)) << log;
+        }
+    }
 }
 
 // ==================================================================== saved game
@@ -360,6 +377,10 @@ TEST_F(SaveTest, ShortOrDamagedFilesLoadNothing) {
         ExpectProgressUntouched();
     }
 
+    // Each refused file was put aside: no save is left to load.
+    EXPECT_FALSE(Exists("M300.svd"));
+    EXPECT_TRUE(Exists("M300.svd.damaged"));
+
     // An empty file is no save; a whole body without the gold text still loads.
     ASSERT_TRUE(WritePlain("M300.svd", Bytes()));
     EXPECT_EQ(0, IsSaveFile());
@@ -367,6 +388,40 @@ TEST_F(SaveTest, ShortOrDamagedFilesLoadNothing) {
     MarkProgress();
     Load();
     EXPECT_EQ(5, GetData_TotalGold());
+}
+
+// A refused save is kept aside, out of the next save's way, and the player is told
+// once in a run that it could not be read.
+TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndThePlayerToldOnce) {
+    ClearLogOnce();
+    ResetSaveAlarm();
+    InitAlarm();
+    Bytes cut = SaveImage(SaveGameRecord{});
+    cut.resize(SAVE_BODY_AT + 100);
+    ASSERT_TRUE(WritePlain("M300.svd", cut));
+    Bytes damaged = ReadFileBytes(Path("M300.svd"));
+
+    testing::internal::CaptureStderr();
+    MarkProgress();
+    Load();
+    ExpectProgressUntouched();
+    EXPECT_FALSE(Exists("M300.svd"));
+    EXPECT_EQ(damaged, ReadFileBytes(Path("M300.svd.damaged")));
+    EXPECT_TRUE(Alarm.open);
+    EXPECT_STREQ("The saved game could not be read.", Alarm.message);
+
+    // The next save is a new file beside it; a second refused file is not told again.
+    InitSave();
+    Save();
+    EXPECT_EQ((size_t)SAVE_FILE_SIZE, ReadFileBytes(Path("M300.svd")).size());
+    EXPECT_EQ(damaged, ReadFileBytes(Path("M300.svd.damaged")));
+    CloseAlarm();
+    ASSERT_TRUE(WritePlain("M300.svd", Bytes(cut.begin(), cut.begin() + 20)));
+    Load();
+    EXPECT_FALSE(Alarm.open);
+    EXPECT_EQ(20u, ReadFileBytes(Path("M300.svd.damaged")).size()) << "the latest damaged file is kept";
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, log.find("halvoran: M300.svd: could not be read (its body is cut short); kept as M300.svd.damaged\n")) << log;
 }
 
 TEST_F(SaveTest, LoadSaveBytesRejectsNullAndShortBuffers) {
@@ -446,11 +501,15 @@ TEST_F(SaveTest, LoadResearchReadsNoMoreThanTheFileAndTheRecordHold) {
 // ==================================================================== saves cut off
 // A child saves with rising gold and reports each finished save through a pipe; it
 // is killed at varied moments. Afterwards both files are whole and hold the last
-// finished value or the one being written, never anything older or broken.
+// finished value or the one being written, never anything older or broken. The
+// suite kills 150 times; HALVORAN_KILLS=N (tools/killtest) kills N times and
+// prints the count of kills and of lost saves and statistics.
 TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesAWholeFile) {
     InitSave();
     InitGameData();
     playRec = PlayRecord{};
+    long rounds = 150;
+    if (const char* n = getenv("HALVORAN_KILLS")) rounds = atol(n) > 0 ? atol(n) : rounds;
 
     // How long one save takes here, to spread the kills across it.
     struct timespec t0, t1;
@@ -466,8 +525,8 @@ TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesAWholeFile) {
     dtm = ProgressRecord{};
     Load();
     ASSERT_EQ(knownGold, GetData_TotalGold());
-    int kills = 0, finishedTotal = 0;
-    for (int k = 0; k < 150; k++) {
+    long kills = 0, finishedTotal = 0, lostSaves = 0, lostRecs = 0;
+    for (long k = 0; k < rounds; k++) {
         int fds[2];
         ASSERT_EQ(0, pipe(fds));
         pid_t pid = fork();
@@ -503,23 +562,38 @@ TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesAWholeFile) {
         }
         close(fds[0]);
 
-        ASSERT_EQ(SAVE_FILE_SIZE, M_GetFileSize("M300.svd")) << "kill " << k;
-        ASSERT_EQ(REC_FILE_SIZE, M_GetFileSize("M300.rec")) << "kill " << k;
+        // A file cut short, or one older than the last finished save, is a lost save.
+        int saveWhole = M_GetFileSize("M300.svd") == SAVE_FILE_SIZE;
+        int recWhole = M_GetFileSize("M300.rec") == REC_FILE_SIZE;
         dtm = ProgressRecord{};
-        Load();
+        if (saveWhole) Load();
         int32_t gold = GetData_TotalGold();
-        ASSERT_TRUE(gold == last || gold == last + 1) << "kill " << k << ": " << gold << " after " << last;
+        if (!saveWhole || (gold != last && gold != last + 1)) {
+            lostSaves++;
+            ADD_FAILURE() << "kill " << k << ": save of " << M_GetFileSize("M300.svd") << " bytes, gold " << gold
+                          << " after " << last;
+        }
         playRec = PlayRecord{};
-        LoadResearch();
-        ASSERT_GE(playRec.totalKills, lowRec) << "kill " << k;
-        ASSERT_LE(playRec.totalKills, gold) << "kill " << k << ": the statistics follow the save";
+        if (recWhole) LoadResearch();
+        if (!recWhole || playRec.totalKills < lowRec || playRec.totalKills > gold) {
+            lostRecs++;
+            ADD_FAILURE() << "kill " << k << ": statistics of " << M_GetFileSize("M300.rec") << " bytes, kills "
+                          << playRec.totalKills << " for gold " << gold;
+        }
         knownGold = gold;
         knownRec = playRec.totalKills;
+        if (lostSaves + lostRecs > 20) break;  // a broken build need not run all the kills
     }
-    EXPECT_GT(kills, 100) << "most children died by the kill";
+    printf("kill test: %ld kills in %ld rounds, %ld saves finished, %ld saves lost, %ld statistics files lost\n",
+           kills, rounds, finishedTotal, lostSaves, lostRecs);
+    EXPECT_GT(kills, rounds * 2 / 3) << "most children died by the kill";
     EXPECT_GT(finishedTotal, 0) << "some saves finished between kills";
-    RecordProperty("kills", kills);
-    RecordProperty("finishedSaves", finishedTotal);
+    EXPECT_EQ(0, lostSaves);
+    EXPECT_EQ(0, lostRecs);
+    RecordProperty("kills", (int)kills);
+    RecordProperty("lostSaves", (int)lostSaves);
+    RecordProperty("lostStatistics", (int)lostRecs);
+    RecordProperty("finishedSaves", (int)finishedTotal);
     RecordProperty("saveMicroseconds", (int)saveUs);
 }
 }  // namespace

@@ -73,6 +73,8 @@ protected:
     }
 
     void TearDown() override {
+        if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         EngShutdown();
         std::string cmd = "rm -rf '" + dir + "'";
         if (!dir.empty() && system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << dir;

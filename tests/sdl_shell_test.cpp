@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 
 #include "support/sdl_picture.h"
 #include "support/test_support.h"
+
+#include "app/shell.h"
 
 namespace {
 
@@ -43,8 +46,9 @@ protected:
 
     // Runs the shell with its own data directory; stderr goes to `log`. Returns the
     // exit status.
-    int Run(const std::string& args, const std::string& log = "run.log") {
-        std::string cmd = "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " >/dev/null 2>'" +
+    // `env` goes before the command, as the arguments of env(1).
+    int Run(const std::string& args, const std::string& log = "run.log", const std::string& env = "") {
+        std::string cmd = (env.empty() ? "" : "env " + env + " ") + "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " >/dev/null 2>'" +
                           tmp + "/" + log + "'";
         int st = system(cmd.c_str());
         return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -136,6 +140,35 @@ TEST_F(ShellTest, CommandLine) {
     Write("agree.txt", "halvoran-input 1\ne 150 1 1 0 0x1.25p+8 0x1.d4p+7\ne 150 3 1 0 0x1.25p+8 0x1.d4p+7\nend 200\n");
     ASSERT_EQ(0, Run("--replay '" + Path("agree.txt") + "' --trace", "agree.log"));
     EXPECT_NE(std::string::npos, Read("agree.log").find(": state 2 step 0")) << "the title follows";
+}
+
+// A run to be played needs a window that shows: without a display, or with a video
+// driver that shows nothing, the shell says so and exits 1.
+TEST_F(ShellTest, APlayedRunWithoutAVisibleWindowSaysSoAndExits1) {
+    EXPECT_EQ(1, Run("--frames 5", "none.log", "-u DISPLAY -u WAYLAND_DISPLAY"));
+    EXPECT_NE(std::string::npos, Read("none.log").find("halvoran: no display")) << Read("none.log");
+    EXPECT_EQ(1, Run("--frames 5", "unseen.log", "DISPLAY=:0 SDL_VIDEODRIVER=offscreen"));
+    EXPECT_NE(std::string::npos, Read("unseen.log").find("SDL_VIDEODRIVER=offscreen shows no window"))
+        << Read("unseen.log");
+    EXPECT_EQ(0, Run("--headless --frames 5", "headless.log", "-u DISPLAY -u WAYLAND_DISPLAY"));
+}
+
+// The usage log grows to its cap, then becomes usage.log.1 and a new one starts.
+TEST_F(ShellTest, TheUsageLogIsRotatedAtItsCap) {
+    ASSERT_EQ(0, mkdir(Path("data").c_str(), 0755));
+    std::string full(USAGE_LOG_MAX, 'x');
+    Write("data/usage.log", full);
+    Write("data/usage.log.1", "older");
+    ASSERT_EQ(0, Run("--headless --stage 1 --frames 5"));
+    EXPECT_EQ(full, Read("data/usage.log.1")) << "the full log is the one kept";
+    std::string log = Read("data/usage.log");
+    EXPECT_NE(std::string::npos, log.find("\tStartStage\t")) << log;
+    EXPECT_LT(log.size(), 1024u);
+
+    // Below the cap it grows on.
+    ASSERT_EQ(0, Run("--headless --stage 1 --frames 5"));
+    EXPECT_EQ(full, Read("data/usage.log.1"));
+    EXPECT_GT(Read("data/usage.log").size(), log.size());
 }
 
 // Without a display the window is drawn offscreen; the picture has the window's size.

@@ -11,6 +11,7 @@
 #include "support/scenario.h"
 
 #include "engine/engine.h"
+#include "host/host.h"
 #include "host/screens.h"
 #include "resources/strings.h"
 
@@ -124,6 +125,34 @@ TEST_F(StringsTest, MissingAndEmptyFilesLoadAnEmptyTable) {
         EXPECT_EQ(0, g_localTextNum);
         EXPECT_STREQ(name, GetLocalStringFile());
         EXPECT_STREQ("Start", GetLocalString("Start"));
+    }
+}
+
+// What is wrong with a strings file is reported once per file; a whole one says nothing.
+TEST_F(StringsTest, AFaultyFileIsReportedOnceWithWhatIsWrong) {
+    ClearLogOnce();
+    struct Case {
+        const char* name;
+        const char* bytes;       // null: no such file
+        const char* line;        // null: nothing to report
+    } cases[] = {
+        {"a.txt", nullptr, "a.txt: missing"},
+        {"b.txt", "", "b.txt: empty"},
+        {"c.txt", "\"Start\" = \"Go\";\n\"Menu\" = \"Me", "c.txt: truncated at byte 28 (a text is not closed)"},
+        {"d.txt", "\"Start\" = \"Go\";\n\"Menu\";", "d.txt: damaged (3 texts: the last key has no text)"},
+        {"e.txt", "\"Start\" = \"Go\";\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(PutPackageFile(c.name, FileOf(c.bytes)));
+        }
+        testing::internal::CaptureStderr();
+        M_OpenLocalString(c.name);
+        M_OpenLocalString(c.name);
+        EXPECT_EQ(c.line ? std::string("halvoran: ") + c.line + "\n" : std::string(),
+                  testing::internal::GetCapturedStderr());
+        EXPECT_STREQ(c.name[0] >= 'c' ? "Go" : "Start", GetLocalString("Start")) << "what is whole is used";
     }
 }
 

@@ -26,12 +26,15 @@ void Set32(Bytes* b, size_t at, int32_t v) {
 }
 
 // A hero row whose every field holds a value derived from its offset, so that a
-// field read from the wrong place shows.
+// field read from the wrong place shows; fields of a narrow range hold a small
+// value of their own instead (the offset's low part, or a class or rank).
 Bytes HeroRowBytes(int mark, const char* name) {
     Bytes b(HERO_ROW_SIZE, 0);
     b[0] = (uint8_t)mark;
     memcpy(&b[1], name, strlen(name));
     for (int at = 96; at < HERO_ROW_SIZE; at += 4) Set32(&b, at, 1000 + at);
+    for (int at : {100, 136, 140, 156}) Set32(&b, at, at % 100);  // skin, interval, speed, skill
+    Set32(&b, 104, 2);  // troop type
     return b;
 }
 
@@ -39,6 +42,9 @@ Bytes EnemyRowBytes(int mark) {
     Bytes b(ENEMY_ROW_SIZE, 0);
     b[0] = (uint8_t)mark;
     for (int at = 48; at < ENEMY_ROW_SIZE; at += 4) Set32(&b, at, 2000 + at);
+    for (int at : {48, 56, 60, 84, 88, 92}) Set32(&b, at, at);  // icon, skin, formation ...
+    Set32(&b, 68, 3);   // class
+    Set32(&b, 100, 1);  // rank
     return b;
 }
 
@@ -118,8 +124,8 @@ TEST_F(TablesTest, RowsAreDecodedFieldByFieldAndOnlyWholeRowsAreRead) {
     EXPECT_EQ(0, dbHeros[2].valid);
     EXPECT_EQ(0, dbHeros[2].motion);
     const HeroRow& h = dbHeros[1];
-    EXPECT_EQ((std::vector<int>{1096, 1100, 1104, 1112, 1116, 1120, 1124, 1128, 1132, 1136,
-                                1140, 1144, 1148, 1152, 1156, 1160}),
+    EXPECT_EQ((std::vector<int>{1096, 0, 2, 1112, 1116, 1120, 1124, 1128, 1132, 36, 40, 1144,
+                                1148, 1152, 56, 1160}),
               (std::vector<int>{h.motion, h.skin, h.troopType, h.life, h.lifeStep, h.att,
                                 h.attStep, h.def, h.range, h.attSpd, h.speed, h.price, h.spirit,
                                 h.callDelay, h.skillNo, h.tableB}));
@@ -127,8 +133,8 @@ TEST_F(TablesTest, RowsAreDecodedFieldByFieldAndOnlyWholeRowsAreRead) {
     EXPECT_EQ(0, dbEnemy[0].valid);
     EXPECT_EQ(7, dbEnemy[1].valid);
     const EnemyRow& e = dbEnemy[1];
-    EXPECT_EQ((std::vector<int>{2048, 2052, 2056, 2060, 2064, 2068, 2072, 2076, 2080, 2084,
-                                2088, 2092, 2096, 2100, 2104, 2108}),
+    EXPECT_EQ((std::vector<int>{48, 2052, 56, 60, 2064, 3, 2072, 2076, 2080, 84, 88, 92, 2096,
+                                1, 2104, 2108}),
               (std::vector<int>{e.icon, e.motion, e.skin, e.formation, e.spiritDrop,
                                 e.unitClass, e.life, e.range, e.att, e.attSpd, e.speed,
                                 e.skillNo, e.tableB, e.rank, e.deathSound, e.hitSound}));

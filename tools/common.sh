@@ -4,16 +4,17 @@
 HALVORAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HALVORAN_BUILD="${HALVORAN_BUILD:-$HALVORAN_ROOT/build}"
 
-# Installs the packages of tools/packages.txt that dpkg does not know as installed.
+# Installs the packages of tools/packages.txt (or of the list given) that dpkg does
+# not know as installed.
 halvoran_install_packages() {
-    local missing=() pkg
+    local list="${1:-$HALVORAN_ROOT/tools/packages.txt}" missing=() pkg
     while read -r pkg; do
         pkg="${pkg%%#*}"
         pkg="${pkg//[[:space:]]/}"
         [ -n "$pkg" ] || continue
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$pkg")
-    done <"$HALVORAN_ROOT/tools/packages.txt"
+    done <"$list"
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
     local sudo=()

@@ -37,13 +37,6 @@ enum { IMG_SHIELD = 12, IMG_BUFF_ATT = 69, IMG_BUFF_DEF = 70, IMG_BUFF_HASTE = 3
        IMG_BUFF_REGEN = 96 };
 enum { MARK_RAISE = 64, MARK_ROW = 14, MARK_ICON_X = -6, MARK_NUM_X = 4, MARK_FONT = 2 };
 
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
-}
-
 int IsChampionAvt(const Avatar* a) { return pm.champion && a == &pm.champion->avt; }
 
 // ---- AttackRoll: a whole number from (int) (attMin + bonus) to

@@ -28,13 +28,6 @@ enum { FX_CHANNEL = 16, GETUP_FRAMES = 16 };
 // skill's start, not on its hit frames.
 enum { SKILL_NO_MAGIC_ON_HIT = 21 };
 
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
-}
-
 int IsStanding(const Avatar* a) { return a->action <= 2; }
 int IsWalking(const Avatar* a) { return a->action >= 3 && a->action <= 5; }
 

@@ -56,14 +56,6 @@ const int kEntryLen[3] = {2, 3, 5};
 
 int IsLoaded(const AvtMot* set) { return set && set->loaded; }
 
-// Truncation toward zero that stays defined for every float.
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
-}
-
 // ---- TableOffset: record i of a table entry (16-bit offsets from byte 1); -1 missing.
 int TableOffset(const MotEntry& e, int i) {
     if (!e.data || i < 0) return -1;
@@ -262,7 +254,7 @@ void LoadImageGroups(AvtMot* set, int mode) {
         for (int k = 0; k < count; k++) {
             int slot = GROUP_IMAGES * g + k;
             if (slot >= AVTMOT_IMAGES) {
-                MLog1("LoadAvtMotFromFile : many part!!(%d)", slot);
+                MLogOnce(set->fileName, "%s: more pictures than a motion set holds (%d)", set->fileName, slot);
                 continue;
             }
             M_LoadImageFromMixFile(&grp, &set->images[slot], k);

@@ -90,7 +90,7 @@ void ArriveAt(Avatar* a, int gx, int gz, int place) {
 // ---- One walking step towards the goal: gait by distance, facing, arrival.
 void WalkToGoal(Avatar* a, int gx, int gz) {
     GameObj* o = &a->obj;
-    int s = (int)(a->speed + a->speedBonus);
+    int s = Trunc(a->speed + a->speedBonus);
     double ang = GetRadian(o->x, o->z, gx, gz);
     if (a->action == ACT_RUN) {
         o->vx = (float)(sin(ang) * s * kRunFactor);
@@ -292,7 +292,7 @@ void SetPlayerTar(int x, int y) {
 // and stops a walking champion.
 void TouchPlayer() {
     if (stBattle.battlePhase == PHASE_READY) return;
-    int sx = (int)mTouch.curX, sy = (int)mTouch.curY;
+    int sx = Trunc(mTouch.curX), sy = Trunc(mTouch.curY);
     int aboveBar = sy < scrHeight - HUD_BOTTOM;
     if (mTouch.touchPhase == TOUCH_ENDED && mTouch.gesture == GESTURE_TAP && aboveBar) {
         DelPlayerMovTar();
@@ -361,7 +361,7 @@ void AI_Player() {
 
     if (!(stBattle.towerPickActive && stBattle.towerBarOpen) && !pm.hasMoveTarget &&
         !pm.targetUnit && !pm.targetTower) {
-        Avatar* t = SearchTargetUnitAvt(1, o, (int)(2 * a->range));
+        Avatar* t = SearchTargetUnitAvt(1, o, Trunc(2 * a->range));
         pm.targetUnit = t ? GetUnitFromAvt(t) : nullptr;
     }
 
@@ -376,11 +376,11 @@ void AI_Player() {
 
     GameObj* strike = nullptr;
     int gx, gz;
-    if (pm.targetTower && IsUnitAttRange(o, &pm.targetTower->obj, (int)a->range))
+    if (pm.targetTower && IsUnitAttRange(o, &pm.targetTower->obj, Trunc(a->range)))
         strike = &pm.targetTower->obj;
     if (pm.targetUnit) {
         GameObj* to = &pm.targetUnit->avt.obj;
-        if (IsUnitAttRange(o, to, (int)a->range)) strike = to;
+        if (IsUnitAttRange(o, to, Trunc(a->range))) strike = to;
         gx = (int)to->x;
         gz = (int)to->z;
     } else {
@@ -396,7 +396,7 @@ void AI_Player() {
 
     if (a->aiState == AISTATE_FREE && strike && o->x >= 0 && o->x <= swMapW) {
         a->aiState = AISTATE_ENGAGED;
-        a->aiCounter = (int8_t)(int)a->attSpd;
+        a->aiCounter = (int8_t)Trunc(a->attSpd);
         SetAction(a, ACT_STAND);
         StopMoving(o);
     }

@@ -10,6 +10,7 @@
 #include "battle/stage.h"
 #include "graphics/draw.h"
 #include "graphics/number.h"
+#include "host/host.h"
 #include "resources/memfile.h"
 #include "resources/motfile.h"
 
@@ -39,46 +40,51 @@ enum { PRELOAD_TROOPS = 5 };
 enum { IMG_PANEL = 73, IMG_PANEL_ICON = 74, PANEL_ICON_X = 56, PANEL_NUM_X = 76, PANEL_ROW = 14,
        PANEL_FONT = 4 };
 
+// A little-endian int32 of a row held to lo..hi (the ranges of tables.h).
+int32_t RowI32(const uint8_t* b, int lo, int hi) { return ClampInt(M_GetI32(b), lo, hi); }
+
 void DecodeHero(const uint8_t* b, HeroRow* r) {
+    const int V = TABLE_VALUE_MAX;
     r->valid = b[0];
     memcpy(r->name, b + 1, HERO_NAME_LEN);
     r->name[HERO_NAME_LEN] = 0;
-    r->motion = M_GetI32(b + 96);
-    r->skin = M_GetI32(b + 100);
-    r->troopType = M_GetI32(b + 104);
-    r->life = M_GetI32(b + 112);
-    r->lifeStep = M_GetI32(b + 116);
-    r->att = M_GetI32(b + 120);
-    r->attStep = M_GetI32(b + 124);
-    r->def = M_GetI32(b + 128);
-    r->range = M_GetI32(b + 132);
-    r->attSpd = M_GetI32(b + 136);
-    r->speed = M_GetI32(b + 140);
-    r->price = M_GetI32(b + 144);
-    r->spirit = M_GetI32(b + 148);
-    r->callDelay = M_GetI32(b + 152);
-    r->skillNo = M_GetI32(b + 156);
-    r->tableB = M_GetI32(b + 160);
+    r->motion = RowI32(b + 96, 0, TABLE_MOTION_MAX);
+    r->skin = RowI32(b + 100, 0, TABLE_SKIN_MAX);
+    r->troopType = RowI32(b + 104, 0, TABLE_CLASS_MAX);
+    r->life = RowI32(b + 112, -V, V);
+    r->lifeStep = RowI32(b + 116, -V, V);
+    r->att = RowI32(b + 120, -V, V);
+    r->attStep = RowI32(b + 124, -V, V);
+    r->def = RowI32(b + 128, -V, V);
+    r->range = RowI32(b + 132, 0, STAGE_MAX_MAP_WIDTH);
+    r->attSpd = RowI32(b + 136, 0, TABLE_ATTSPD_MAX);
+    r->speed = RowI32(b + 140, 0, TABLE_SPEED_MAX);
+    r->price = RowI32(b + 144, 0, V);
+    r->spirit = RowI32(b + 148, 0, V);
+    r->callDelay = RowI32(b + 152, 0, TABLE_DELAY_MAX);
+    r->skillNo = RowI32(b + 156, -1, TABLE_SKILL_MAX);
+    r->tableB = RowI32(b + 160, -V, V);
 }
 
 void DecodeEnemy(const uint8_t* b, EnemyRow* r) {
+    const int V = TABLE_VALUE_MAX;
     r->valid = b[0];
-    r->icon = M_GetI32(b + 48);
-    r->motion = M_GetI32(b + 52);
-    r->skin = M_GetI32(b + 56);
-    r->formation = M_GetI32(b + 60);
-    r->spiritDrop = M_GetI32(b + 64);
-    r->unitClass = M_GetI32(b + 68);
-    r->life = M_GetI32(b + 72);
-    r->range = M_GetI32(b + 76);
-    r->att = M_GetI32(b + 80);
-    r->attSpd = M_GetI32(b + 84);
-    r->speed = M_GetI32(b + 88);
-    r->skillNo = M_GetI32(b + 92);
-    r->tableB = M_GetI32(b + 96);
-    r->rank = M_GetI32(b + 100);
-    r->deathSound = M_GetI32(b + 104);
-    r->hitSound = M_GetI32(b + 108);
+    r->icon = RowI32(b + 48, -1, TABLE_ICON_MAX);
+    r->motion = RowI32(b + 52, 0, TABLE_MOTION_MAX);
+    r->skin = RowI32(b + 56, 0, TABLE_SKIN_MAX);
+    r->formation = RowI32(b + 60, -1, TABLE_FORMATION_MAX);
+    r->spiritDrop = RowI32(b + 64, 0, V);
+    r->unitClass = RowI32(b + 68, 0, TABLE_CLASS_MAX);
+    r->life = RowI32(b + 72, -V, V);
+    r->range = RowI32(b + 76, 0, STAGE_MAX_MAP_WIDTH);
+    r->att = RowI32(b + 80, -V, V);
+    r->attSpd = RowI32(b + 84, 0, TABLE_ATTSPD_MAX);
+    r->speed = RowI32(b + 88, 0, TABLE_SPEED_MAX);
+    r->skillNo = RowI32(b + 92, -1, TABLE_SKILL_MAX);
+    r->tableB = RowI32(b + 96, -V, V);
+    r->rank = RowI32(b + 100, 0, TABLE_RANK_MAX);
+    r->deathSound = RowI32(b + 104, 0, TABLE_SOUND_MAX);
+    r->hitSound = RowI32(b + 108, 0, TABLE_SOUND_MAX);
 }
 
 // ---- LoadTable: entry 4 of a MotFile handed to the row reader; nothing when the
@@ -106,12 +112,6 @@ int HeroLevelLife(const HeroRow* r, int lv) {
     return (int)((int64_t)r->life + (int64_t)(lv - 1) * r->lifeStep);
 }
 
-int TruncD(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return INT32_MAX;
-    if (v <= -2147483648.0) return INT32_MIN;
-    return (int)v;
-}
 }  // namespace
 
 // ==================================================================== loading
@@ -186,7 +186,7 @@ float GetHeroMaxMP(int kind, int lv) {
     const HeroRow* r = GetHeroRow(kind);
     if (!r) return 0;
     if (lv <= 0) return (float)r->spirit;
-    return (float)TruncD(r->spirit + (lv - 1) * 13.2);
+    return (float)Trunc(r->spirit + (lv - 1) * 13.2);
 }
 
 float GetHeroAddMP(int kind, int lv) {
@@ -199,21 +199,21 @@ float GetHeroAtt(int kind, int lv) {
     const HeroRow* r = GetHeroRow(kind);
     if (!r) return 0;
     if (lv <= 0) return (float)r->att;
-    return (float)TruncD(r->att + r->attStep * 0.1 * (lv - 1));
+    return (float)Trunc(r->att + r->attStep * 0.1 * (lv - 1));
 }
 
 float GetHeroDef(int kind, int lv) {
     const HeroRow* r = GetHeroRow(kind);
     if (!r) return 0;
     if (lv <= 0) return (float)r->def;
-    return (float)TruncD(r->def + (lv - 1) * 0.1);
+    return (float)Trunc(r->def + (lv - 1) * 0.1);
 }
 
 float GetHeroAttSpd(int kind, int lv) {
     const HeroRow* r = GetHeroRow(kind);
     if (!r) return 0;
     if (lv <= 0) return (float)r->attSpd;
-    return (float)TruncD(r->attSpd - lv * 0.1);
+    return (float)Trunc(r->attSpd - lv * 0.1);
 }
 
 float GetHeroAttCri(int kind, int lv) {
@@ -283,10 +283,10 @@ int GetEnemyUnitID(int kind) {
 
 int GetEnemyState(int kind, int stat, int lv) {
     switch (stat) {
-    case 0: return TruncD(GetEnemyMaxHP(kind, lv));
-    case 1: return TruncD(GetEnemyAtt(kind, lv));
-    case 2: return TruncD(GetEnemyRange(kind));
-    case 3: return TruncD(GetEnemySpd(kind));
+    case 0: return Trunc(GetEnemyMaxHP(kind, lv));
+    case 1: return Trunc(GetEnemyAtt(kind, lv));
+    case 2: return Trunc(GetEnemyRange(kind));
+    case 3: return Trunc(GetEnemySpd(kind));
     default: return 0;
     }
 }

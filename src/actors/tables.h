@@ -15,43 +15,52 @@
 enum { HERO_ROWS = 64, HERO_ROW_SIZE = 168, ENEMY_ROWS = 120, ENEMY_ROW_SIZE = 112 };
 enum { HERO_NAME_LEN = 95, ENEMY_INFO_KEYS = 74, HERO_INFO_KEYS = 12 };
 
+// Every number of a row is held at load to the range given beside it (a value
+// outside is moved to the nearer end), so that no sum, product or conversion the
+// game makes of it can overflow. The ranges lie well around all content values.
+enum { TABLE_MOTION_MAX = 99999, TABLE_SKIN_MAX = 255, TABLE_CLASS_MAX = 15,
+       TABLE_ATTSPD_MAX = 120, TABLE_SPEED_MAX = 480, TABLE_DELAY_MAX = 3600,
+       TABLE_SKILL_MAX = 255, TABLE_SOUND_MAX = 99999, TABLE_FORMATION_MAX = 100,
+       TABLE_RANK_MAX = 3, TABLE_ICON_MAX = 255 };
+
 struct HeroRow {                 // one 168-byte row, decoded
     uint8_t valid;               // non-zero: a usable row
     char name[HERO_NAME_LEN + 1];  // name key (always terminated)
-    int32_t motion;              // motion number of the kind's set
-    int32_t skin;                // skin offset of sets numbered above 10999
-    int32_t troopType;           // becomes unitClass: 0 line, 1 hero, 2 caster, 3 marcher
-    int32_t life, lifeStep;      // base life, life per level
-    int32_t att, attStep;        // base attack, attack per level in tenths
-    int32_t def;
-    int32_t range;               // pixels
-    int32_t attSpd;              // attack interval in 0.2 s ticks
-    int32_t speed;               // pixels per frame
-    int32_t price;               // base gold price; also the unit's spiritDrop
-    int32_t spirit;              // champion: base spirit; troop: spirit cost
-    int32_t callDelay;           // troop call delay in seconds
-    int32_t skillNo;
-    int32_t tableB;
+    int32_t motion;              // motion number of the kind's set; 0..TABLE_MOTION_MAX
+    int32_t skin;                // skin offset of sets numbered above 10999; 0..TABLE_SKIN_MAX
+    int32_t troopType;           // the unitClass: 0 line, 1 hero, 2 caster, 3 marcher;
+                                 // 0..TABLE_CLASS_MAX
+    int32_t life, lifeStep;      // base life, life per level; each within +-TABLE_VALUE_MAX
+    int32_t att, attStep;        // base attack, attack per level in tenths; +-TABLE_VALUE_MAX
+    int32_t def;                 // +-TABLE_VALUE_MAX
+    int32_t range;               // pixels; 0..STAGE_MAX_MAP_WIDTH (the widest map)
+    int32_t attSpd;              // attack interval in 0.2 s ticks; 0..TABLE_ATTSPD_MAX
+    int32_t speed;               // pixels per frame; 0..TABLE_SPEED_MAX (a screen)
+    int32_t price;               // base gold price, also the spiritDrop; 0..TABLE_VALUE_MAX
+    int32_t spirit;              // champion: base spirit; troop: spirit cost; 0..TABLE_VALUE_MAX
+    int32_t callDelay;           // troop call delay in seconds; 0..TABLE_DELAY_MAX
+    int32_t skillNo;             // -1..TABLE_SKILL_MAX (far beyond any set's records)
+    int32_t tableB;              // +-TABLE_VALUE_MAX
 };
 
-struct EnemyRow {                // one 112-byte row, decoded
+struct EnemyRow {                // one 112-byte row, decoded; ranges as for heroes
     uint8_t valid;
-    int32_t icon;                // index in imgEnemyIcon
-    int32_t motion;              // 0: the kind cannot be made
-    int32_t skin;
-    int32_t formation;           // formation value of a wave group
-    int32_t spiritDrop;          // spirit value of the death drop
-    int32_t unitClass;
-    int32_t life;
-    int32_t range;               // pixels
-    int32_t att;
-    int32_t attSpd;              // attack interval in 0.2 s ticks
-    int32_t speed;               // pixels per frame
-    int32_t skillNo;             // negative: never strikes
-    int32_t tableB;
-    int32_t rank;                // rank within its family of three, 0 none
-    int32_t deathSound;          // first death sound, 0 none
-    int32_t hitSound;            // first hit sound
+    int32_t icon;                // index in imgEnemyIcon; -1..TABLE_ICON_MAX
+    int32_t motion;              // 0: the kind cannot be made; 0..TABLE_MOTION_MAX
+    int32_t skin;                // 0..TABLE_SKIN_MAX
+    int32_t formation;           // formation value of a wave group; -1..TABLE_FORMATION_MAX
+    int32_t spiritDrop;          // spirit value of the death drop; 0..TABLE_VALUE_MAX
+    int32_t unitClass;           // a class code (content: 0..5); 0..TABLE_CLASS_MAX
+    int32_t life;                // +-TABLE_VALUE_MAX
+    int32_t range;               // pixels; 0..STAGE_MAX_MAP_WIDTH
+    int32_t att;                 // +-TABLE_VALUE_MAX
+    int32_t attSpd;              // attack interval in 0.2 s ticks; 0..TABLE_ATTSPD_MAX
+    int32_t speed;               // pixels per frame; 0..TABLE_SPEED_MAX
+    int32_t skillNo;             // negative: never strikes; -1..TABLE_SKILL_MAX
+    int32_t tableB;              // +-TABLE_VALUE_MAX
+    int32_t rank;                // rank within its family of three, 0 none; 0..TABLE_RANK_MAX
+    int32_t deathSound;          // first death sound, 0 none; 0..TABLE_SOUND_MAX
+    int32_t hitSound;            // first hit sound; 0..TABLE_SOUND_MAX
 };
 
 extern HeroRow dbHeros[HERO_ROWS];

@@ -60,13 +60,6 @@ int IsEnemy(const Unit* u) { return u->avt.team == TEAM_ENEMY; }
 int IsCharmed(const Avatar* a) { return a->abnormal == ABNORMAL_CHARM; }
 int IsChampion(const Unit* u) { return u && u == pm.champion; }
 int InKinds(int kind, int first, int last) { return kind >= first && kind <= last; }
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
-}
-
 void StopAvt(Avatar* a) { a->obj.vx = a->obj.vy = a->obj.vz = 0; }
 void StopFlat(Avatar* a) { a->obj.vx = a->obj.vz = 0; }
 

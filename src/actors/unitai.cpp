@@ -81,7 +81,7 @@ void AI_Enemy(Unit* u) {
         return;
     }
 
-    int r = (int)(a->range * (stBattle.championMode ? 3 : 2));
+    int r = Trunc(a->range * (stBattle.championMode ? 3 : 2));
     if (stBattle.battleType == BATTLE_INFINITY) r = swMapW;
 
     // Target: dropped when wrong side, dead, or (defense and attack) out of reach;
@@ -168,7 +168,7 @@ void AI_Enemy_Boss(Unit* u) {
     Avatar* a = &u->avt;
     GameObj* o = &a->obj;
     if (a->abnormal == ABNORMAL_STUN || a->hp <= 0) return;
-    int r = (int)(a->range * 3);
+    int r = Trunc(a->range * 3);
     if (stBattle.battleType == BATTLE_INFINITY) r = swMapW;
 
     if (!u->targetAvt) u->targetAvt = SearchTargetUnitAvt(0, o, r);
@@ -203,12 +203,12 @@ void AI_Enemy_Under(Unit* u) {
     Avatar* a = &u->avt;
     GameObj* o = &a->obj;
     const GameObj* goal = nullptr;
-    int reach = (int)a->range > BURROW_REACH ? (int)a->range : BURROW_REACH;
+    int reach = Trunc(a->range) > BURROW_REACH ? Trunc(a->range) : BURROW_REACH;
     Avatar* f = SearchAttackUnitAvt(0, o, reach);
     if (f) {
         if (IsChampionAvt(f) || f->unitClass == UCLASS_HERO) goal = &f->obj;
     } else {
-        Tower* t = GetCloseTower(0, o, (int)a->range);
+        Tower* t = GetCloseTower(0, o, Trunc(a->range));
         if (t && t->db.type != TOWER_SPOT) goal = &t->obj;
     }
 
@@ -219,7 +219,7 @@ void AI_Enemy_Under(Unit* u) {
                 u->underground = 0;
                 SetFX(FX_SURFACE, FXLAYER_OVER, 0, 0, o->flip, o);
                 a->aiState = AISTATE_ENGAGED;
-                a->aiCounter = (int8_t)(int)a->attSpd;
+                a->aiCounter = (int8_t)Trunc(a->attSpd);
                 StandStill(a);
                 a->homeX = 0;
             }
@@ -255,7 +255,7 @@ void AI_Unit(Unit* u) {
         AI_Player();
         return;
     }
-    int r = (int)(2 * a->range);
+    int r = Trunc(2 * a->range);
     if (r < TROOP_MIN_RADIUS) r = TROOP_MIN_RADIUS;
     if (stBattle.battlePhase == PHASE_MOPUP) r = MOPUP_RADIUS;
 
@@ -328,7 +328,7 @@ void AI_Unit_Hero(Unit* u) {
         u->targetAvt = nullptr;
         StandStill(a);
     }
-    u->targetAvt = SearchTargetUnitAvt(1, o, (int)(2 * a->range));
+    u->targetAvt = SearchTargetUnitAvt(1, o, Trunc(2 * a->range));
     u->aiMode = AIMODE_ENGAGE;
     if (a->newSecond && CheckInBaseTower(a, 0)) AddAvtHP(a, GATE_HEAL);
 
@@ -336,7 +336,7 @@ void AI_Unit_Hero(Unit* u) {
 
     if (a->action == ACT_ATTACK) {
         UseUnitSkill(u, a->skillNo, 0);
-        if (a->kind == HERO_KIND_TAUNTER && a->newSecond) FuryCloseAvt(a->team, a, (int)(4 * a->range));
+        if (a->kind == HERO_KIND_TAUNTER && a->newSecond) FuryCloseAvt(a->team, a, Trunc(4 * a->range));
     }
     if (a->kind == HERO_KIND_AURA && a->newSecond) AddAttCloseAvt(a);
 }
@@ -348,10 +348,10 @@ void AI_Unit_Support(Unit* u) {
     Avatar* a = &u->avt;
     GameObj* o = &a->obj;
     if (a->abnormal == ABNORMAL_STUN || a->hp <= 0) return;
-    Avatar* t = SearchWeakUnitAvt(0, o, (int)(4 * a->range), 0);
+    Avatar* t = SearchWeakUnitAvt(0, o, Trunc(4 * a->range), 0);
     int mode = AIMODE_FOLLOW;
     if (!t) {
-        t = SearchTargetUnitAvt(1, o, (int)a->range);
+        t = SearchTargetUnitAvt(1, o, Trunc(a->range));
         mode = AIMODE_ENGAGE;
         if (!t) {
             mode = AIMODE_FOLLOW;
@@ -362,7 +362,7 @@ void AI_Unit_Support(Unit* u) {
     u->aiMode = mode;
     AI_Avt(a, t, mode);
     if (mode == AIMODE_FOLLOW) u->targetAvt = nullptr;
-    if (a->newSecond) HealCloseAvt(a->team, o, (int)a->range, Rand((int)a->attMin, (int)a->attMax));
+    if (a->newSecond) HealCloseAvt(a->team, o, Trunc(a->range), Rand(Trunc(a->attMin), Trunc(a->attMax)));
 }
 
 // ==================================================================== area effects
@@ -384,12 +384,12 @@ void HealCloseAvt(int team, const GameObj* obj, int radius, int amount) {
 
 void AddAttCloseAvt(Avatar* src) {
     if (!src) return;
-    int v = Rand((int)src->attMin, (int)src->attMax);
+    int v = Rand(Trunc(src->attMin), Trunc(src->attMax));
     for (int i = 0; i < UNIT_COUNT; i++) {
         Unit* u = &stUnit[i];
         Avatar* a = &u->avt;
         if (a == src || a->team != src->team || a->hp <= 0 || !IsAreaReachable(u)) continue;
-        if (Distance(&src->obj, &a->obj) >= (int)src->range) continue;
+        if (Distance(&src->obj, &a->obj) >= Trunc(src->range)) continue;
         SetAvtBuff(a, BUFFK_ATT, v, 0);
         src->hitGamma = 2;
     }

@@ -259,7 +259,21 @@ int main(int argc, char** argv) {
     MakeBackendTable();
     const char* display = getenv("DISPLAY");
     const char* wayland = getenv("WAYLAND_DISPLAY");
+    const char* driver = getenv("SDL_VIDEODRIVER");
     int noDisplay = (!display || !display[0]) && (!wayland || !wayland[0]);
+    // A window nobody can see is no window: a run that is to be played needs a
+    // display and a driver that shows it. Only a screenshot draws offscreen.
+    int unseen = driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0);
+    if (run.base != EngHeadlessBackend() && !opt.screenshot && (noDisplay || unseen)) {
+        if (noDisplay)
+            fprintf(stderr, "halvoran: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); try "
+                            "--headless --frames N or --screenshot FILE\n");
+        else
+            fprintf(stderr, "halvoran: SDL_VIDEODRIVER=%s shows no window; try --headless --frames N or "
+                            "--screenshot FILE\n", driver);
+        CloseRecord(0);
+        return 1;
+    }
     if (run.base != EngHeadlessBackend() && opt.screenshot && noDisplay)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
 

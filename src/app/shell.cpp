@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include "app/replay.h"
@@ -39,10 +40,14 @@ void ShellLogField(char* out, size_t cap, const char* text) {
 }
 
 // ---- The usage log: one line per event, appended to "usage.log" in the writable
-// directory: UTC time, tag, the five values, the text.
+// directory: UTC time, tag, the five values, the text. Past USAGE_LOG_MAX bytes the
+// log becomes "usage.log.1" (the one before goes) and a new one starts.
 void ShellPlayLog(int, int v1, int v2, int v3, int v4, int v5, const char* tag, const char* text) {
-    char path[ENG_PATH_MAX];
+    char path[ENG_PATH_MAX], old[ENG_PATH_MAX];
     if (!EngWritableFilePath("usage.log", path, sizeof path)) return;
+    struct stat st;
+    if (stat(path, &st) == 0 && st.st_size >= USAGE_LOG_MAX && EngWritableFilePath("usage.log.1", old, sizeof old))
+        rename(path, old);
     FILE* f = fopen(path, "a");
     if (!f) return;
     char when[32] = "";

@@ -11,6 +11,10 @@
 
 #include "engine/engine.h"
 
+// The usage log "usage.log" is kept under this size: past it, it becomes
+// "usage.log.1" (one old log is kept) and a new one starts.
+enum { USAGE_LOG_MAX = 256 * 1024 };
+
 struct AppShell {
     int languageCode;            // 1 English, 0 Korean, 2 Japanese
     int exitAsked;               // the title's back key asked to leave

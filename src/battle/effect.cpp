@@ -33,14 +33,6 @@ enum { IMG_PLAY_SHADOW = 9, IMG_MENU_SPIRIT = 11, IMG_COMBO_NONE = 8, IMG_COMBO_
 enum { SKINNED_ABOVE = 10999, BREAK_ACTION = 6 };
 enum { DAMAGE_NUM_FONT = 2, SPIRIT_NUM_FONT = 4, NUM_CENTRED = 1 };
 
-// Truncation toward zero that stays defined for every float.
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
-}
-
 int FreeFX() {
     for (int i = 0; i < FX_COUNT; i++)
         if (!FX[i].live) return i;

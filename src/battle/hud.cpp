@@ -66,7 +66,7 @@ void Cover(int x, int y, int w, int h, int t, int r, int g, int b) {
 // ---- MissingBar: the dark part of a bar: what is missing of `value` out of `max`.
 void MissingBar(int x, int y, int w, int h, float value, float max, int fromRight) {
     SetColorRGB(DARK_R, DARK_G, DARK_B);
-    DrawBattleUIBar(x, y, w, h, (int)(max - value), (int)max, fromRight);
+    DrawBattleUIBar(x, y, w, h, Trunc(max - value), Trunc(max), fromRight);
 }
 
 int IsTrainingStage() { return dtm.worldIndex == TRAINING_WORLD && dtm.stageIndex == 0; }
@@ -396,7 +396,7 @@ void DrawBattleUI_Player(int px, int py) {
     Picture(imgMenu, full ? MENU_SPIRIT_BAR_FULL : MENU_SPIRIT_BAR, scrCx - 52, r2);
     Picture(imgMenu, full ? MENU_SPIRIT_ICON_FULL : MENU_SPIRIT_ICON, scrCx - 58, r2 + 8);
     MissingBar(scrCx - 50, r2 + 2, 100, 12, a.mp, a.maxMp, 1);
-    DrawNumSlot(scrCx, r2 + 3, (int)a.mp, (int)a.maxMp, NUM_SIGN_SLASH, FONT_SPIRIT, 1);
+    DrawNumSlot(scrCx, r2 + 3, Trunc(a.mp), Trunc(a.maxMp), NUM_SIGN_SLASH, FONT_SPIRIT, 1);
 
     if (IsTouchScroll()) DrawBattleUI_MiniMap();
 }

@@ -141,7 +141,7 @@ void DrawTroopIcon(int kind, float x, float y, float scale) {
 // "current/maximum" beside a life or spirit icon.
 void DrawMeter(int x, int y, int icon, float value, float max) {
     if (imgMenu[icon].texture) M_CopyImage((float)x, (float)y, imgMenu[icon]);
-    DrawNumSlot(x + 20, y - 5, (int)value, (int)max, NUM_SIGN_SLASH, METER_FONT, 0);
+    DrawNumSlot(x + 20, y - 5, Trunc(value), Trunc(max), NUM_SIGN_SLASH, METER_FONT, 0);
 }
 }  // namespace
 

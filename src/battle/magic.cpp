@@ -8,6 +8,7 @@
 
 #include "actors/motion.h"
 #include "actors/player.h"
+#include "actors/tables.h"
 #include "actors/unit.h"
 #include "battle/effect.h"
 #include "battle/stage.h"
@@ -85,11 +86,35 @@ int64_t LevelValue(const SkillRec* s, int level) {
            (int64_t)GetSkillI32(s, SKILL_STEP) * (SkillLevelOf(level) - 1);
 }
 
-int Trunc(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return INT32_MAX;
-    if (v <= -2147483520.0f) return INT32_MIN;
-    return (int)v;
+// The ranges skill record fields are held to as they are read (GetSkillI16,
+// GetSkillI32), whoever reads them: the counts, radii, lives and delays drive
+// loops and allocations, the values sums and products. Fields missing here are
+// only compared (use, hostile) or bytes already (delay, speed, magic type).
+struct SkillFieldRange {
+    int offset, lo, hi;
+};
+const SkillFieldRange kSkillFieldRange[] = {
+    {SKILL_SOUND, 0, TABLE_SOUND_MAX},
+    {SKILL_TOP_LEVEL, 0, SKILL_LEVEL_MAX},
+    {SKILL_RADIUS, 0, STAGE_MAX_MAP_WIDTH - 1},    // within the widest map
+    {SKILL_ANIM, 0, SKILL_LEVEL_MAX},              // an animation of the set
+    {SKILL_BUFF_SECONDS, 0, SKILL_SECONDS_MAX},
+    {SKILL_EFFECT, 0, SKILL_LEVEL_MAX},            // a formula code or a buff kind
+    {SKILL_BASE, -TABLE_VALUE_MAX, TABLE_VALUE_MAX},
+    {SKILL_STEP, -TABLE_VALUE_MAX, TABLE_VALUE_MAX},
+    {SKILL_SPIRIT, 0, TABLE_VALUE_MAX},
+    {SKILL_COOLDOWN, 0, SKILL_SECONDS_MAX},
+    {SKILL_HIT_LIMIT, 0, SKILL_HITS_MAX},
+    {SKILL_STATE, 0, SKILL_LEVEL_MAX},             // an abnormal-state code
+    {SKILL_STATE_VALUE, -TABLE_VALUE_MAX, TABLE_VALUE_MAX},
+    {SKILL_LIFE, 0, SKILL_LIFE_MAX},               // frames, a link delay or a unit kind
+    {SKILL_COUNT, 0, MAGIC_COUNT},                 // no more than the magic pool holds
+};
+
+int SkillFieldInRange(int offset, int v) {
+    for (const SkillFieldRange& r : kSkillFieldRange)
+        if (r.offset == offset) return ClampInt(v, r.lo, r.hi);
+    return v;
 }
 
 int SetOk(const AvtMot* set) { return set && set->loaded; }
@@ -431,12 +456,12 @@ int GetSkillU8(const SkillRec* s, int offset) {
 
 int GetSkillI16(const SkillRec* s, int offset) {
     if (!s || offset < 0 || offset + 2 > SKILL_REC_SIZE) return 0;
-    return M_GetI16(s->data + offset);
+    return SkillFieldInRange(offset, M_GetI16(s->data + offset));
 }
 
 int GetSkillI32(const SkillRec* s, int offset) {
     if (!s || offset < 0 || offset + 4 > SKILL_REC_SIZE) return 0;
-    return M_GetI32(s->data + offset);
+    return SkillFieldInRange(offset, M_GetI32(s->data + offset));
 }
 
 int GetSkillLevel(const SkillRec* s) { return SkillLevelOf(GetSkillU8(s, SKILL_LEVEL)); }

@@ -50,6 +50,11 @@ enum {
     SKILL_COUNT = 84,          // int32: missiles, drops, links or units
 };
 enum { SKILL_GUARD_USE = 4, SKILL_BUFF_USE = 5 };   // use values read here
+// Ranges of the fields as read (GetSkillI16, GetSkillI32; the table in magic.cpp):
+// levels and codes within a byte, seconds within an hour, a magic's life within
+// 20 minutes of frames, hits within SKILL_HITS_MAX.
+enum { SKILL_LEVEL_MAX = 255, SKILL_SECONDS_MAX = 3600, SKILL_LIFE_MAX = 36000,
+       SKILL_HITS_MAX = 10000 };
 enum { SKILL_EFFECT_PERCENT = 9, SKILL_EFFECT_BONUS = 22, SKILL_EFFECT_HOME = 70,
        SKILL_EFFECT_FIXED = 71 };
 

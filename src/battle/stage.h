@@ -27,6 +27,9 @@ enum { INFINITY_FIGHT = 0, INFINITY_CLEARED = 2, INFINITY_EXIT = 3, INFINITY_DEA
 enum { STAGE_COUNT = 120, STAGE_RECORD_SIZE = 168, STAGE_LIST0 = 12, STAGE_LIST1 = 8,
        STAGE_LIST2 = 8, STAGE_BOSS_RECORDS = 30 };
 enum { STAGE_MIN_MAP_WIDTH = 480, STAGE_MAX_MAP_WIDTH = 32768 };
+// Held at load: counts (waves, kills, drops) and seconds of a stage record, and
+// the boss tower kinds it may plant beyond the first (towerRange).
+enum { STAGE_COUNT_MAX = 10000, STAGE_SECONDS_MAX = 36000, STAGE_TOWER_RANGE_MAX = 3 };
 enum { LANE_CELL_W = 48, LANE_CELL_H = 60, GATE_ZONE_W = 128 };
 enum { SKILL_COOLDOWNS = 16, TROOP_COOLDOWNS = 16, TROOP_KINDS_OUT = 19 };
 

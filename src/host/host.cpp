@@ -2,6 +2,9 @@
 #include "host/host.h"
 
 #include <math.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -100,6 +103,8 @@ void M_InitDesignResolutionSize() {
 }
 
 void InitHostLayer(HostLayer* layer) {
+    // A save past the file-size limit must fail as a short write, not end the game.
+    signal(SIGXFSZ, SIG_IGN);
     memset(&mg, 0, sizeof mg);
     pMainLayer = layer;
 
@@ -266,15 +271,61 @@ void SetScale(float s) { mg.zoom = s == 0 ? 1.0f : s; }
 int GetGameFrame() { return mg.gameFrame; }
 void SetUILayer(void* layer) { pUILayer = layer; }
 void Render() {}
-void MLog(const char*) {}
-void MLog1(const char*, int) {}
+// ==================================================================== the log
+// The log is standard error. A fault is reported once per key: a small table of the
+// keys already reported; when it is full, further faults are still reported.
+namespace {
+enum { LOG_ONCE_SLOTS = 64, LOG_KEY_LEN = 64 };
+char logOnce[LOG_ONCE_SLOTS][LOG_KEY_LEN];
+int logOnceCount;
+}  // namespace
+
+void MLog(const char* text) { fprintf(stderr, "halvoran: %s\n", text ? text : ""); }
+
+void MLog1(const char* format, int value) {
+    char text[256];
+    snprintf(text, sizeof text, "%s", format ? format : "");
+    char out[320];
+    // The format comes from the code and holds one %d at most.
+    const char* d = strstr(text, "%d");
+    if (d) snprintf(out, sizeof out, "%.*s%d%s", (int)(d - text), text, value, d + 2);
+    else snprintf(out, sizeof out, "%s", text);
+    MLog(out);
+}
+
+int MLogOnce(const char* key, const char* format, ...) {
+    char k[LOG_KEY_LEN];
+    snprintf(k, sizeof k, "%s", key ? key : "");
+    for (int i = 0; i < logOnceCount; i++)
+        if (strcmp(logOnce[i], k) == 0) return 0;
+    if (logOnceCount < LOG_ONCE_SLOTS) memcpy(logOnce[logOnceCount++], k, sizeof k);
+    char text[320];
+    text[0] = 0;
+    va_list ap;
+    va_start(ap, format);
+    if (format) vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    MLog(text);
+    return 1;
+}
+
+void ClearLogOnce() { logOnceCount = 0; }
 
 // ==================================================================== math helpers
 int Rand(int a, int b) {
-    int d = b - a;
+    int64_t d = (int64_t)b - a;  // 64 bits: a span of hostile values cannot overflow
     if (d <= 0) return a;
-    return a + (int)(lrand48() % d);
+    return (int)(a + lrand48() % d);
 }
+
+int Trunc(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return (int)v;
+}
+
+int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 double GetDistance(double a1, double a2, double b1, double b2) {
     return sqrt((a1 - b1) * (a1 - b1) + (a2 - b2) * (a2 - b2));

@@ -106,14 +106,28 @@ void SetScale(float s);
 int GetGameFrame();
 void SetUILayer(void* layer);
 void Render();
-void MLog(const char* text);
-void MLog1(const char* format, int value);
+void MLog(const char* text);                 // one line "halvoran: text" on standard error
+void MLog1(const char* format, int value);   // the same with the value in place of its %d
+// A fault logged once: the first call with a key logs the formatted text and gives 1;
+// later calls with that key give 0 and log nothing.
+int  MLogOnce(const char* key, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void ClearLogOnce();                         // every key may be logged again
 
 // ------------------------------------------------------------------ math helpers
 int Rand(int a, int b);             // a + lrand48() % (b - a); a when b <= a
+// Saturating conversion of a float or double to int: NaN gives 0, values beyond
+// the int range its nearest end. Every conversion of a value that comes from
+// outside (tables, records, touches) goes through it.
+int Trunc(double v);
+int ClampInt(int v, int lo, int hi);  // v held to lo..hi
 double GetDistance(double a1, double a2, double b1, double b2);
 double GetRadian(double a1, double a2, double b1, double b2);  // atan2(b1-a1, b2-a2)
 double GetAngle(double a1, double a2, double b1, double b2);   // GetRadian in degrees
 double GetRadianAngle(double degrees);
+
+// The largest magnitude a table or record may give a life, an attack, a price or
+// a like amount: well above any content, and far enough below the int range that
+// the sums and products the game makes of such values cannot overflow.
+enum { TABLE_VALUE_MAX = 10000000 };
 
 #endif

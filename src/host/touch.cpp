@@ -24,6 +24,24 @@ const float kPinchDead = 24;  // finger-distance change that does not zoom
 const float kZoomPerPoint = 0.005f;
 const float kScrollFade = 1.4f;  // slow-down of a released list per frame
 
+// ---- HeldTouches: the first two touches with their points held within
+// +-TOUCH_COORD_MAX (NaN as 0), so that a point from a recording or a broken
+// driver far outside any screen cannot overflow a conversion or a difference.
+float HeldCoord(float v) {
+    const float m = TOUCH_COORD_MAX;
+    if (!(v == v)) return 0;
+    return v < -m ? -m : (v > m ? m : v);
+}
+
+const EngTouch* HeldTouches(const EngTouch* t, int count, EngTouch held[2]) {
+    for (int i = 0; t && i < 2 && i < count; i++) {
+        held[i] = t[i];
+        held[i].x = HeldCoord(t[i].x);
+        held[i].y = HeldCoord(t[i].y);
+    }
+    return held;
+}
+
 // ---- Classify a one-axis drag; a drag keeps its code until the next touch begins.
 void ClassifyDrag(int horizontal, int vertical) {
     float ax = fabsf(mTouch.startX - mTouch.curX);
@@ -49,7 +67,9 @@ void ResetTouchInput() {
 }
 
 // ==================================================================== touch handlers
-void TouchBegan(HostLayer* layer, const EngTouch* t, int count) {
+void TouchBegan(HostLayer* layer, const EngTouch* touches, int count) {
+    EngTouch held[2] = {};
+    const EngTouch* t = HeldTouches(touches, count, held);
     mTouch.touchPhase = TOUCH_BEGAN;
     mTouch.touchCount = count;
     if (count == 1) {
@@ -69,7 +89,9 @@ void TouchBegan(HostLayer* layer, const EngTouch* t, int count) {
     }
 }
 
-void TouchMoved(HostLayer* layer, const EngTouch* t, int count) {
+void TouchMoved(HostLayer* layer, const EngTouch* touches, int count) {
+    EngTouch held[2] = {};
+    const EngTouch* t = HeldTouches(touches, count, held);
     mTouch.touchPhase = TOUCH_MOVED;
     mTouch.touchCount = count;
     if (count == 1) {
@@ -103,7 +125,9 @@ void TouchMoved(HostLayer* layer, const EngTouch* t, int count) {
     }
 }
 
-void TouchEnded(HostLayer*, const EngTouch* t, int count) {
+void TouchEnded(HostLayer*, const EngTouch* touches, int count) {
+    EngTouch held[2] = {};
+    const EngTouch* t = HeldTouches(touches, count, held);
     mTouch.touchPhase = TOUCH_ENDED;
     mTouch.touchCount = count;
     if (count != 1) return;
@@ -120,7 +144,7 @@ void TouchEvent() {
         KeyAlarm();
         return;
     }
-    int key = CheckMBtn((int)mTouch.curX, (int)mTouch.curY, mTouch.touchPhase);
+    int key = CheckMBtn(Trunc(mTouch.curX), Trunc(mTouch.curY), mTouch.touchPhase);
     swKey = key;
     if (key == 1) {
         mg.backKey = 1;

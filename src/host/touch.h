@@ -26,6 +26,9 @@ enum {
 };
 
 enum { TOUCH_BEGAN = 1, TOUCH_MOVED = 2, TOUCH_ENDED = 3 };
+// Touch points are held within +-TOUCH_COORD_MAX design points on both axes, far
+// outside any screen; a point that is not a number counts as 0.
+enum { TOUCH_COORD_MAX = 16384 };
 
 struct TouchRecord {
     int32_t touchPhase;          // 1 began, 2 moved, 3 ended

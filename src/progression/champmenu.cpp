@@ -57,11 +57,7 @@ const SkillRec* ChampRec(int s) {
     return &rec;
 }
 
-int Clamped(double v) {
-    if (v < 0) return 0;
-    if (v > 2147483647.0) return 2147483647;
-    return (int)v;
-}
+int Clamped(double v) { return v < 0 ? 0 : Trunc(v); }  // NaN gives 0 as well
 
 // The info text of skill s at level L: the format of the current or the next
 // level, with what one level more adds (stat skills) or the record's value.
@@ -196,9 +192,9 @@ int LevelUpChampSkill(int s) {
 
 int GetChampState(int hero, int stat, int level) {
     switch (stat) {
-    case 0: return (int)GetHeroMaxHP(hero, level);
-    case 1: return (int)GetHeroAtt(hero, level);
-    case 2: return (int)GetHeroMaxMP(hero, level);
+    case 0: return Trunc(GetHeroMaxHP(hero, level));
+    case 1: return Trunc(GetHeroAtt(hero, level));
+    case 2: return Trunc(GetHeroMaxMP(hero, level));
     case 3: return level;
     default: return 0;
     }

@@ -460,7 +460,7 @@ void DrawMenuTail2(int x, int y) {
     DrawMenuTail(x, y);
     if (!pm.champion || !pm.champion->active) return;
     M_CopyImageEx((float)(x + 132), (float)(y + 26), imgMenu[MENU_SPIRIT], 0, 0, 0.7f, 0.7f);
-    DrawBarNumber((float)(x + 146), (float)(y + 26), (int)pm.champion->avt.mp, SPIRIT_FONT, kSpiritScale, 0);
+    DrawBarNumber((float)(x + 146), (float)(y + 26), Trunc(pm.champion->avt.mp), SPIRIT_FONT, kSpiritScale, 0);
 }
 
 void DrawScreenFrame() {}

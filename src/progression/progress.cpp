@@ -325,37 +325,55 @@ const char* GetPreTroopName(int kind) {
 // ==================================================================== statistics
 // ---- InitRecord: the statistics as saved, one more launch, written back; the
 // session clock starts again.
+namespace {
+// ---- Count: a statistics counter one up, held at the int range (the file may say
+// anything; a counter that has reached the top stays there).
+void Count(int32_t* n) {
+    if (*n < INT32_MAX) ++*n;
+}
+}  // namespace
+
 void InitRecord() {
     playRec = PlayRecord{};
     LoadResearch();
-    playRec.launchCount++;
+    Count(&playRec.launchCount);
     SaveResearch();
     playRec.sessionTime = PlayClock{};
 }
 
+// A clock read from the file may hold any fields: a second past 59 (or below 0)
+// rolls over as usual, and the hours stop at the top of the int range.
 void AddPlayClockSecond(PlayClock* c) {
-    if (++c->seconds < 60) return;
-    c->seconds = 0;
-    if (++c->minutes < 60) return;
-    c->minutes = 0;
-    c->hours++;
+    if (c->seconds < 0 || c->seconds >= 59) {
+        c->seconds = 0;
+    } else {
+        c->seconds++;
+        return;
+    }
+    if (c->minutes < 0 || c->minutes >= 59) {
+        c->minutes = 0;
+    } else {
+        c->minutes++;
+        return;
+    }
+    Count(&c->hours);
 }
 
 // ---- Record_Fail: the stage's counts first, then the totals; then written.
 void Record_Fail() {
     if (InRange(dtm.worldIndex, DTM_WORLDS) && InRange(dtm.stageIndex, DTM_STAGES)) {
         StageStats* st = &playRec.stageStats[dtm.worldIndex][dtm.stageIndex];
-        st->failCount++;
-        st->failStreak++;
+        Count(&st->failCount);
+        Count(&st->failStreak);
         if (st->bestFailStreak < st->failStreak) st->bestFailStreak = st->failStreak;
     }
-    playRec.totalFails++;
-    playRec.failStreak++;
+    Count(&playRec.totalFails);
+    Count(&playRec.failStreak);
     if (playRec.bestFailStreak < playRec.failStreak) playRec.bestFailStreak = playRec.failStreak;
     SaveResearch();
 }
 
 // ---- Record_Kill, Record_Dead: counted here; the next statistics save keeps them.
-void Record_Kill(int) { playRec.totalKills++; }
+void Record_Kill(int) { Count(&playRec.totalKills); }
 
-void Record_Dead(int) { playRec.totalDeaths++; }
+void Record_Dead(int) { Count(&playRec.totalDeaths); }

@@ -126,10 +126,10 @@ void LevelUpTroop(int kind) { AddData_TroopLevel(kind, 1); }
 
 int GetTroopState(int kind, int stat, int level) {
     switch (stat) {
-    case TROOP_STAT_LIFE: return (int)GetHeroMaxHP(kind, level);
-    case TROOP_STAT_ATTACK: return (int)GetHeroAtt(kind, level);
-    case TROOP_STAT_RANGE: return (int)GetHeroRange(kind);
-    case TROOP_STAT_SPEED: return (int)GetHeroSpd(kind, level);
+    case TROOP_STAT_LIFE: return Trunc(GetHeroMaxHP(kind, level));
+    case TROOP_STAT_ATTACK: return Trunc(GetHeroAtt(kind, level));
+    case TROOP_STAT_RANGE: return Trunc(GetHeroRange(kind));
+    case TROOP_STAT_SPEED: return Trunc(GetHeroSpd(kind, level));
     default: return 0;
     }
 }

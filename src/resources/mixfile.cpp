@@ -10,22 +10,36 @@
 #include <string.h>
 
 #include "engine/engine.h"
+#include "host/host.h"
 #include "resources/memfile.h"
 
 void InitMixFile(MixFile* mix) {
     if (mix) memset(mix, 0, sizeof *mix);
 }
 
-// ---- M_GetMixFile: header, table, then a private copy of the data area.
-int M_GetMixFile(MixFile* mix, const void* image, int size) {
+namespace {
+// ---- ParseMixFile: header, table, then a private copy of the data area. What is
+// wrong with a refused image goes into `why` when it is given.
+int ParseMixFile(MixFile* mix, const void* image, int size, char* why, int whyLen) {
     if (!mix) return 0;
-    if (!image || size < 2) return 0;
+    if (!image || size < 2) {
+        if (why) snprintf(why, (size_t)whyLen, size <= 0 ? "empty" : "truncated at byte %d (no entry count)", size);
+        return 0;
+    }
     const uint8_t* p = (const uint8_t*)image;
     int count = M_GetI16(p);
-    if (count < 1 || count > MIXFILE_MAX_COUNT) return 0;
+    if (count < 1 || count > MIXFILE_MAX_COUNT) {
+        if (why) snprintf(why, (size_t)whyLen, "entry count %d out of range 1..%d", count, MIXFILE_MAX_COUNT);
+        return 0;
+    }
     // The table must lie inside the image before a byte of it is read.
     int64_t dataSize = (int64_t)size - 8 * (int64_t)count - 2;
-    if (dataSize < 0) return 0;
+    if (dataSize < 0) {
+        if (why)
+            snprintf(why, (size_t)whyLen, "truncated at byte %d (its table of %d entries ends at byte %d)", size, count,
+                     2 + 8 * count);
+        return 0;
+    }
 
     MixEntry* table = (MixEntry*)calloc((size_t)count, sizeof(MixEntry));
     if (!table) return 0;
@@ -47,18 +61,30 @@ int M_GetMixFile(MixFile* mix, const void* image, int size) {
     mix->table = table;
     mix->dataSize = (int32_t)dataSize;
     mix->data = data;
+    mix->fileSize = 0;
     return count;
 }
+}  // namespace
 
-// ---- M_OpenMixFile: the whole package file through the search path.
+int M_GetMixFile(MixFile* mix, const void* image, int size) { return ParseMixFile(mix, image, size, nullptr, 0); }
+
+// ---- M_OpenMixFile: the whole package file through the search path. A file that is
+// missing or refused is logged once with what is wrong, and reads as not there.
 int M_OpenMixFile(MixFile* mix, const char* name) {
     if (!mix || !name || !name[0]) return 0;
     int size = 0;
     unsigned char* file = EngGetFileData(name, &size);
-    if (!file) return 0;
-    int count = M_GetMixFile(mix, file, size);
+    if (!file) {
+        MLogOnce(name, "%s: missing", name);
+        return 0;
+    }
+    char why[128] = "";
+    int count = ParseMixFile(mix, file, size, why, sizeof why);
     free(file);
-    if (count) snprintf(mix->name, sizeof mix->name, "%s", name);
+    if (count) {
+        snprintf(mix->name, sizeof mix->name, "%s", name);
+        mix->fileSize = size;
+    } else if (why[0]) MLogOnce(name, "%s: %s", name, why);
     return count;
 }
 
@@ -68,6 +94,15 @@ void* M_GetResFromMixFile(MixFile* mix, int index, int* size) {
     if (index < 0 || index >= mix->count) return nullptr;
     const MixEntry* e = &mix->table[index];
     if (e->size < 0 || (uint64_t)e->offset + (uint64_t)e->size > (uint64_t)mix->dataSize) {
+        // Only a record opened from a package file speaks of its bytes; a group
+        // inside one is named after its sheet.
+        if (mix->fileSize > 0 && e->size < 0)
+            MLogOnce(mix->name, "%s: entry %d has a size out of range (%d)", mix->name, index, e->size);
+        else if (mix->fileSize > 0)
+            MLogOnce(mix->name, "%s: truncated at byte %d (entry %d ends at byte %lld)", mix->name, mix->fileSize,
+                     index, (long long)(2 + (int64_t)mix->tableSize + e->offset + e->size));
+        else if (mix->name[0])
+            MLogOnce(mix->name, "%s: damaged (entry %d of an image group lies outside the group)", mix->name, index);
         if (size) *size = 0;
         return nullptr;
     }
@@ -87,7 +122,7 @@ void M_CloseMixFile(MixFile* mix) {
     free(mix->data);
     mix->table = nullptr;
     mix->data = nullptr;
-    mix->count = mix->tableSize = mix->dataSize = 0;
+    mix->count = mix->tableSize = mix->dataSize = mix->fileSize = 0;
 }
 
 // ---- LoadFileFromMixFile: one entry into a memory handle (the map loader's read).

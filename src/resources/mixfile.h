@@ -24,6 +24,7 @@ struct MixFile {
     MixEntry* table;
     int32_t dataSize;
     uint8_t* data;
+    int32_t fileSize;            // bytes of the package file when opened from one, else 0
 };
 
 void  InitMixFile(MixFile* mix);

@@ -1,14 +1,17 @@
 // save.cpp - the scrambled file layer, the saved game and the statistics file.
 #include "resources/save.h"
 
+#include <errno.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "battle/stage.h"
+#include "engine/engine.h"
 #include "host/bridge.h"
 #include "host/host.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "resources/memfile.h"
 
@@ -62,6 +65,8 @@ const uint8_t sfsTableB[SFS_TABLE] = {
 namespace {
 const char kSaveName[] = "M300.svd";
 const char kRecName[] = "M300.rec";
+const char kDamagedName[] = "M300.svd.damaged";
+const char kSaveUnreadable[] = "The saved game could not be read.";
 enum { XOR_CHUNK = 2048, MAX_WORLD = 2, MAX_STAGE = 31 };
 
 // The file's bytes, read whole before they are parsed.
@@ -113,6 +118,56 @@ int WriteSaveFile(int h) {
     snprintf(text, sizeof text, "%d", gold);
     written += WriteText(h, text, SAVE_GOLD_TEXT);
     return written == SAVE_BODY_AT + (zipLen ? zipLen : GVM_SIZE) + SAVE_GOLD_TEXT;
+}
+// A file that could not be written is logged once per file and kind of failure;
+// the game goes on with what is in memory.
+void LogWriteFault(const char* name, const char* kind, int err) {
+    char key[64];
+    snprintf(key, sizeof key, "%s write: %s", name, kind);
+    if (err) MLogOnce(key, "%s: could not be written (%s: %s)", name, kind, strerror(err));
+    else MLogOnce(key, "%s: could not be written (%s)", name, kind);
+}
+
+// The whole replacement of `name`, written by `write`; failures are logged.
+void WriteWhole(const char* name, int (*write)(int h)) {
+    errno = 0;
+    int h = SCFileOpenReplace(name);
+    if (h < 0) {
+        LogWriteFault(name, "open failed", errno);
+        return;
+    }
+    if (!write(h)) {
+        int err = errno;
+        SCFileClose(h);
+        LogWriteFault(name, "short write", err);
+        return;
+    }
+    errno = 0;
+    if (!SCFileCommit(h)) LogWriteFault(name, "flush or rename failed", errno);
+}
+
+int WriteRecFile(int h) {
+    int written = SCFileWrite(h, GetVersion(), SAVE_VERSION_LEN);
+    written += SCFileWrite(h, &playRec, PLAYREC_SIZE);
+    return written == REC_FILE_SIZE;
+}
+
+// A save that Load refuses is kept aside under its own name (the one kept before it
+// goes), so the next save does not write over it; the player is told once.
+int8_t damagedTold;
+const char* loadFault = "";     // what LoadSaveBytes found wrong last
+
+void PutDamagedSaveAside() {
+    char from[ENG_PATH_MAX], to[ENG_PATH_MAX];
+    if (EngWritableFilePath(kSaveName, from, sizeof from) && EngWritableFilePath(kDamagedName, to, sizeof to) &&
+        rename(from, to) == 0)
+        MLogOnce(kDamagedName, "%s: could not be read (%s); kept as %s", kSaveName, loadFault, kDamagedName);
+    else
+        MLogOnce(kDamagedName, "%s: could not be read (%s)", kSaveName, loadFault);
+    if (!damagedTold) {
+        damagedTold = 1;
+        OpenAlarm(kSaveUnreadable);
+    }
 }
 }  // namespace
 
@@ -183,11 +238,7 @@ int SCFileRead(int h, void* destination, int len) {
 }
 
 // ==================================================================== saved game
-int IsSaveFile() {
-    if (M_GetFileSize(kSaveName) > 0 && IsFile(kSaveName)) return 1;
-    MLog("IsSaveFile : Fail");
-    return 0;
-}
+int IsSaveFile() { return M_GetFileSize(kSaveName) > 0 && IsFile(kSaveName); }
 
 void InitSave() { isAvableSave = 1; }
 
@@ -196,45 +247,35 @@ void InitSave() { isAvableSave = 1; }
 void Save() {
     if (!isAvableSave) return;
     PostData();
-    int h = SCFileOpenReplace(kSaveName);
-    if (h < 0) {
-        MLog("Save : open fail!!");
-    } else if (!WriteSaveFile(h)) {
-        MLog("Save : write fail!!");
-        SCFileClose(h);
-    } else if (!SCFileCommit(h)) {
-        MLog("Save : write fail!!");
-    }
+    WriteWhole(kSaveName, WriteSaveFile);
     SaveResearch();
 }
 
 // ---- LoadSaveBytes: every length is checked against the bytes present; a body the
 // file does not hold whole, or cannot be unpacked, loads nothing.
 int LoadSaveBytes(const uint8_t* plain, int size) {
+    // Another version's file is read all the same.
     if (!plain || size < SAVE_BODY_AT) {
-        MLog("Load : file is short!!");
+        loadFault = "truncated before its body";
         return 0;
     }
-    if (memcmp(plain, GetVersion(), SAVE_VERSION_LEN) != 0) MLog("Load : version is wrong!!");
     int32_t bodySize = M_GetI32(plain + SAVE_VERSION_LEN + SAVE_ID_LEN);
     const uint8_t* body = plain + SAVE_BODY_AT;
     int present = size - SAVE_BODY_AT;
     if (bodySize <= 0) {
-        MLog("Load : NonZip File!!");
         if (present < GVM_SIZE) {
-            MLog("Load : file is short!!");
+            loadFault = "its body is cut short";
             return 0;
         }
         memcpy(&gvm, body, GVM_SIZE);
     } else {
-        MLog1("Load : ZipSize = %d", bodySize);
         if (bodySize > present) {
-            MLog("Load : file is short!!");
+            loadFault = "its packed body is longer than the file";
             return 0;
         }
         void* unpacked = M_Decompress2(body, bodySize, GVM_SIZE);
         if (!unpacked) {
-            MLog("Load : unzip fail!!");
+            loadFault = "its packed body cannot be unpacked";
             return 0;
         }
         memcpy(&gvm, unpacked, GVM_SIZE);
@@ -247,9 +288,7 @@ int LoadSaveBytes(const uint8_t* plain, int size) {
     gvm.goldShare = 0;
     if (gvm.worldIndex > MAX_WORLD) gvm.worldIndex = MAX_WORLD;
     if (gvm.stageIndex > MAX_STAGE) gvm.stageIndex = MAX_STAGE;
-    MLog("Load : ok!!");
     SetData();
-    MLog("Load : complete!!");
     return 1;
 }
 
@@ -260,8 +299,10 @@ void Load() {
     if (h < 0) return;
     int n = SCFileRead(h, loadBuf, size < SAVE_READ_MAX ? size : SAVE_READ_MAX);
     SCFileClose(h);
-    LoadSaveBytes(loadBuf, n);
+    if (!LoadSaveBytes(loadBuf, n)) PutDamagedSaveAside();
 }
+
+void ResetSaveAlarm() { damagedTold = 0; }
 
 void DelSaveFile() {
     if (M_GetFileSize(kSaveName) > 0) M_FileDel(kSaveName);
@@ -271,21 +312,7 @@ void DelSaveFile() {
 }
 
 // ==================================================================== statistics
-void SaveResearch() {
-    int h = SCFileOpenReplace(kRecName);
-    if (h < 0) {
-        MLog("SaveResearch : open fail!!");
-        return;
-    }
-    int written = SCFileWrite(h, GetVersion(), SAVE_VERSION_LEN);
-    written += SCFileWrite(h, &playRec, PLAYREC_SIZE);
-    if (written != REC_FILE_SIZE) {
-        MLog("SaveResearch : write fail!!");
-        SCFileClose(h);
-    } else if (!SCFileCommit(h)) {
-        MLog("SaveResearch : write fail!!");
-    }
-}
+void SaveResearch() { WriteWhole(kRecName, WriteRecFile); }
 
 // ---- LoadResearch: size - 6 bytes for a short file, the whole record otherwise;
 // never more than the record or the file holds.

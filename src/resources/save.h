@@ -76,7 +76,10 @@ extern int8_t isAvableSave;      // saving is on (the title screen has started)
 int  IsSaveFile();               // 1 when "M300.svd" has bytes and opens
 void InitSave();                 // saving allowed from now on
 void Save();                     // progress record into "M300.svd", then SaveResearch
-void Load();                     // "M300.svd" into gvm and dtm; nothing when missing or short
+void Load();                     // "M300.svd" into gvm and dtm; nothing when missing or short.
+                                 // A file it refuses becomes "M300.svd.damaged" and an alarm
+                                 // tells the player, once a run
+void ResetSaveAlarm();           // the next refused save opens the alarm again
 int  LoadSaveBytes(const uint8_t* plain, int size);  // Load's parse of unscrambled bytes: 1 loaded
 void DelSaveFile();              // data reset: the save goes, the statistics keep all but two sums
 

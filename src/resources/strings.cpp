@@ -15,6 +15,7 @@ uint8_t g_isLocalText;
 
 namespace {
 char localFile[64];
+int parseOpenAt = -1;            // the last parse ended inside a text at this byte, else -1
 
 // The stored texts, one after another with their zero bytes; g_localString points
 // into it. Sized at load to the file, which every stored text fits in: a text is
@@ -115,7 +116,7 @@ int M_ParseLocalString(const unsigned char* data, int size) {
         pos = pos + 1 < LOCAL_TEXT_BUFFER ? pos + 1 : 0;
     }
     g_isLocalText = 1;
-    MLog1("M_OpenLocalString (%d)", g_localTextNum);
+    parseOpenAt = inside ? size : -1;
     return g_localTextNum;
 }
 
@@ -124,8 +125,13 @@ int M_OpenLocalString(const char* file) {
     snprintf(localFile, sizeof localFile, "%s", file);
     int size = 0;
     unsigned char* data = EngGetFileData(file, &size);
-    M_ParseLocalString(data, data ? size : 0);
+    int n = M_ParseLocalString(data, data ? size : 0);
     free(data);
+    // The game goes on untranslated (or in part); what is wrong is logged once.
+    if (!data) MLogOnce(file, "%s: missing", file);
+    else if (size <= 0) MLogOnce(file, "%s: empty", file);
+    else if (parseOpenAt >= 0) MLogOnce(file, "%s: truncated at byte %d (a text is not closed)", file, parseOpenAt);
+    else if (n % 2) MLogOnce(file, "%s: damaged (%d texts: the last key has no text)", file, n);
     return 1;
 }
 

@@ -20,7 +20,7 @@ int swTY, swTH;
 _IMAGE imgTile[255];
 
 namespace {
-const char kNoMapData[] = ">>ERROR: 불러올 맵 데이타가 없습니다.";
+const char kNoMapData[] = "the battlefield map has no data to load";
 
 // Whatever the file says, the collision area and the floor band are fixed.
 enum { MAP_PIXEL_W = 960, MAP_PIXEL_H = 720, MAP_FLOOR_TOP = 266, MAP_FLOOR_DEPTH = 240 };
@@ -125,7 +125,7 @@ int CopyToHandle(int32_t* h, const void* bytes, int size) {
 int FailLoad(int indexHandle) {
     MC_knlFree(indexHandle);
     FreeMap();
-    MLog(kNoMapData);
+    MLogOnce(kNoMapData, "%s", kNoMapData);
     return 0;
 }
 }  // namespace
@@ -145,13 +145,13 @@ int LoadMap(const char* name, int group, int map, int tileSet) {
     char file[MAP_FILE_NAME_LEN];
     int len = snprintf(file, sizeof file, "%s.mix", name);
     if (len < 0 || len >= (int)sizeof file) {
-        MLog(kNoMapData);
+        MLogOnce(kNoMapData, "%s", kNoMapData);
         return 0;
     }
     int index = 0;
     int indexSize = LoadFileFromMixFile(&index, file, 0);
     if (indexSize <= 0) {
-        MLog(kNoMapData);
+        MLogOnce(kNoMapData, "%s", kNoMapData);
         return 0;
     }
     const uint8_t* values = (const uint8_t*)MC_GETDPTR(index);
@@ -163,7 +163,7 @@ int LoadMap(const char* name, int group, int map, int tileSet) {
     int n = MapNumber(values, indexSize, group, map);
     if (n < 0) {
         MC_knlFree(index);
-        MLog(kNoMapData);
+        MLogOnce(kNoMapData, "%s", kNoMapData);
         return 0;
     }
 
