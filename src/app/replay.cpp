@@ -59,11 +59,13 @@ int AtLineEnd(const char* p) {
     return *p == 0 || *p == '\n';
 }
 
+// An event's frame stays below the largest frame count, so that a recording cut
+// short (its frames up to the last event's and one more) still has a count.
 int ParseEvent(char* p, long lastFrame) {
     ReplayEvent r;
     memset(&r, 0, sizeof r);
     long type = 0, count = 0;
-    if (!ReadLong(&p, lastFrame, 0x7fffffffL, &r.frame) || !ReadLong(&p, 0, 100, &type) ||
+    if (!ReadLong(&p, lastFrame, 0x7ffffffeL, &r.frame) || !ReadLong(&p, 0, 100, &type) ||
         !IsKnownType(type) || !ReadLong(&p, 0, ENG_MAX_TOUCHES, &count))
         return 0;
     r.ev.type = (int)type;
