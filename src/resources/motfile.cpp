@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "graphics/draw.h"
+#include "host/host.h"
 #include "resources/memfile.h"
 
 TextureSlot g_Texture[TEXTURE_SLOTS + 1];
@@ -21,15 +22,6 @@ _IMAGE imgRect[4];
 
 namespace {
 enum { SHORT_FORM_LEN = 7, LONG_FORM_LEN = 11, LONG_FORM_MIN = 10 };
-
-
-// Truncation toward zero that stays defined for every float.
-int32_t MotTruncate(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v < -2147483648.0f) return INT32_MIN;
-    return (int32_t)v;
-}
 
 // ---- LoadMotEntries: entries first..last of a MotFile into its record; -1 when missing.
 int LoadMotEntries(MotFile* mot, const char* name, int first, int last) {
@@ -91,10 +83,10 @@ void InitTextureRegistry() { memset(g_Texture, 0, sizeof g_Texture); }
 void M_MakeImage(_IMAGE* image, float x, float y, float w, float h, float pivotX, float pivotY,
                  const char* texture) {
     if (!image || !pDrawLayer || !texture || !texture[0]) return;
-    image->x = MotTruncate(x);
-    image->y = MotTruncate(y);
-    image->w = MotTruncate(w);
-    image->h = MotTruncate(h);
+    image->x = Trunc(x);
+    image->y = Trunc(y);
+    image->w = Trunc(w);
+    image->h = Trunc(h);
     image->anchorX = w != 0 ? pivotX / w : 0.0f;
     image->anchorY = 1.0f - (h != 0 ? pivotY / h : 0.0f);
     image->texture = InsertMTexture(texture);
