@@ -350,7 +350,7 @@ void PaintPicture(cairo_t* cr, PaintedSet* set, int group, int index, double x, 
     cairo_restore(cr);
 }
 
-// A stand-in for the battlefield behind see-through panels: diagonal stripes.
+// Diagonal stripes over a box: what shows through the see-through panels of the preview.
 void PaintStripes(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
