@@ -40,51 +40,48 @@ enum { PRELOAD_TROOPS = 5 };
 enum { IMG_PANEL = 73, IMG_PANEL_ICON = 74, PANEL_ICON_X = 56, PANEL_NUM_X = 76, PANEL_ROW = 14,
        PANEL_FONT = 4 };
 
-// A little-endian int32 of a row held to lo..hi (the ranges of tables.h).
-int32_t RowI32(const uint8_t* b, int lo, int hi) { return ClampInt(M_GetI32(b), lo, hi); }
-
 void DecodeHero(const uint8_t* b, HeroRow* r) {
     const int V = TABLE_VALUE_MAX;
     r->valid = b[0];
     memcpy(r->name, b + 1, HERO_NAME_LEN);
     r->name[HERO_NAME_LEN] = 0;
-    r->motion = RowI32(b + 96, 0, TABLE_MOTION_MAX);
-    r->skin = RowI32(b + 100, 0, TABLE_SKIN_MAX);
-    r->troopType = RowI32(b + 104, 0, TABLE_CLASS_MAX);
-    r->life = RowI32(b + 112, -V, V);
-    r->lifeStep = RowI32(b + 116, -V, V);
-    r->att = RowI32(b + 120, -V, V);
-    r->attStep = RowI32(b + 124, -V, V);
-    r->def = RowI32(b + 128, -V, V);
-    r->range = RowI32(b + 132, 0, STAGE_MAX_MAP_WIDTH);
-    r->attSpd = RowI32(b + 136, 0, TABLE_ATTSPD_MAX);
-    r->speed = RowI32(b + 140, 0, TABLE_SPEED_MAX);
-    r->price = RowI32(b + 144, 0, V);
-    r->spirit = RowI32(b + 148, 0, V);
-    r->callDelay = RowI32(b + 152, 0, TABLE_DELAY_MAX);
-    r->skillNo = RowI32(b + 156, -1, TABLE_SKILL_MAX);
-    r->tableB = RowI32(b + 160, -V, V);
+    r->motion = M_GetI32In(b + 96, 0, TABLE_MOTION_MAX);
+    r->skin = M_GetI32In(b + 100, 0, TABLE_SKIN_MAX);
+    r->troopType = M_GetI32In(b + 104, 0, TABLE_CLASS_MAX);
+    r->life = M_GetI32In(b + 112, -V, V);
+    r->lifeStep = M_GetI32In(b + 116, -V, V);
+    r->att = M_GetI32In(b + 120, -V, V);
+    r->attStep = M_GetI32In(b + 124, -V, V);
+    r->def = M_GetI32In(b + 128, -V, V);
+    r->range = M_GetI32In(b + 132, 0, STAGE_MAX_MAP_WIDTH);
+    r->attSpd = M_GetI32In(b + 136, 0, TABLE_ATTSPD_MAX);
+    r->speed = M_GetI32In(b + 140, 0, TABLE_SPEED_MAX);
+    r->price = M_GetI32In(b + 144, 0, V);
+    r->spirit = M_GetI32In(b + 148, 0, V);
+    r->callDelay = M_GetI32In(b + 152, 0, TABLE_DELAY_MAX);
+    r->skillNo = M_GetI32In(b + 156, -1, TABLE_SKILL_MAX);
+    r->tableB = M_GetI32In(b + 160, -V, V);
 }
 
 void DecodeEnemy(const uint8_t* b, EnemyRow* r) {
     const int V = TABLE_VALUE_MAX;
     r->valid = b[0];
-    r->icon = RowI32(b + 48, -1, TABLE_ICON_MAX);
-    r->motion = RowI32(b + 52, 0, TABLE_MOTION_MAX);
-    r->skin = RowI32(b + 56, 0, TABLE_SKIN_MAX);
-    r->formation = RowI32(b + 60, -1, TABLE_FORMATION_MAX);
-    r->spiritDrop = RowI32(b + 64, 0, V);
-    r->unitClass = RowI32(b + 68, 0, TABLE_CLASS_MAX);
-    r->life = RowI32(b + 72, -V, V);
-    r->range = RowI32(b + 76, 0, STAGE_MAX_MAP_WIDTH);
-    r->att = RowI32(b + 80, -V, V);
-    r->attSpd = RowI32(b + 84, 0, TABLE_ATTSPD_MAX);
-    r->speed = RowI32(b + 88, 0, TABLE_SPEED_MAX);
-    r->skillNo = RowI32(b + 92, -1, TABLE_SKILL_MAX);
-    r->tableB = RowI32(b + 96, -V, V);
-    r->rank = RowI32(b + 100, 0, TABLE_RANK_MAX);
-    r->deathSound = RowI32(b + 104, 0, TABLE_SOUND_MAX);
-    r->hitSound = RowI32(b + 108, 0, TABLE_SOUND_MAX);
+    r->icon = M_GetI32In(b + 48, -1, TABLE_ICON_MAX);
+    r->motion = M_GetI32In(b + 52, 0, TABLE_MOTION_MAX);
+    r->skin = M_GetI32In(b + 56, 0, TABLE_SKIN_MAX);
+    r->formation = M_GetI32In(b + 60, -1, TABLE_FORMATION_MAX);
+    r->spiritDrop = M_GetI32In(b + 64, 0, V);
+    r->unitClass = M_GetI32In(b + 68, 0, TABLE_CLASS_MAX);
+    r->life = M_GetI32In(b + 72, -V, V);
+    r->range = M_GetI32In(b + 76, 0, STAGE_MAX_MAP_WIDTH);
+    r->att = M_GetI32In(b + 80, -V, V);
+    r->attSpd = M_GetI32In(b + 84, 0, TABLE_ATTSPD_MAX);
+    r->speed = M_GetI32In(b + 88, 0, TABLE_SPEED_MAX);
+    r->skillNo = M_GetI32In(b + 92, -1, TABLE_SKILL_MAX);
+    r->tableB = M_GetI32In(b + 96, -V, V);
+    r->rank = M_GetI32In(b + 100, 0, TABLE_RANK_MAX);
+    r->deathSound = M_GetI32In(b + 104, 0, TABLE_SOUND_MAX);
+    r->hitSound = M_GetI32In(b + 108, 0, TABLE_SOUND_MAX);
 }
 
 // ---- LoadTable: entry 4 of a MotFile handed to the row reader; nothing when the

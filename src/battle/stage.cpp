@@ -41,9 +41,6 @@ enum { INFINITY_EXTRA_ENEMIES = 10 };
 const char* const kLeaderDefeated =
     "The enemy leader has been defeated! Don't let any escape! Kill 'em all!";
 
-// A little-endian int32 of a record held to lo..hi.
-int32_t StageI32(const uint8_t* p, int lo, int hi) { return ClampInt(M_GetI32(p), lo, hi); }
-
 // One record from its 168 bytes. Every number is held to a range around the
 // content's values, small enough that the sums and products the battle makes of
 // them stay in range; the list counts to the lists' sizes so that no reader of
@@ -57,28 +54,28 @@ int32_t StageI32(const uint8_t* p, int lo, int hi) { return ClampInt(M_GetI32(p)
 void DecodeStage(const uint8_t* p, StageInfo* s) {
     const int N = STAGE_COUNT_MAX, T = STAGE_SECONDS_MAX;
     memcpy(s->reserved, p, sizeof s->reserved);
-    s->battleType = StageI32(p + 64, 0, BATTLE_INFINITY);
-    s->mapWidth = StageI32(p + 68, 0, STAGE_MAX_MAP_WIDTH);
-    s->towerRange = StageI32(p + 72, 0, STAGE_TOWER_RANGE_MAX);
-    s->gateLife = StageI32(p + 76, 0, TABLE_VALUE_MAX);
-    s->championBase = StageI32(p + 80, 0, N);
-    s->timeLimit = StageI32(p + 84, 0, T);
-    s->waveTotal = StageI32(p + 88, 0, N);
-    s->list0Waves = StageI32(p + 92, 0, N);
-    s->championStep = StageI32(p + 96, 0, N);
-    s->list0Count = StageI32(p + 100, 0, STAGE_LIST0);
+    s->battleType = M_GetI32In(p + 64, 0, BATTLE_INFINITY);
+    s->mapWidth = M_GetI32In(p + 68, 0, STAGE_MAX_MAP_WIDTH);
+    s->towerRange = M_GetI32In(p + 72, 0, STAGE_TOWER_RANGE_MAX);
+    s->gateLife = M_GetI32In(p + 76, 0, TABLE_VALUE_MAX);
+    s->championBase = M_GetI32In(p + 80, 0, N);
+    s->timeLimit = M_GetI32In(p + 84, 0, T);
+    s->waveTotal = M_GetI32In(p + 88, 0, N);
+    s->list0Waves = M_GetI32In(p + 92, 0, N);
+    s->championStep = M_GetI32In(p + 96, 0, N);
+    s->list0Count = M_GetI32In(p + 100, 0, STAGE_LIST0);
     memcpy(s->list0, p + 104, sizeof s->list0);
-    s->list1Interval = StageI32(p + 116, 0, T);
-    s->list1Count = StageI32(p + 120, 0, STAGE_LIST1);
+    s->list1Interval = M_GetI32In(p + 116, 0, T);
+    s->list1Count = M_GetI32In(p + 120, 0, STAGE_LIST1);
     memcpy(s->list1, p + 124, sizeof s->list1);
-    s->rushMode = StageI32(p + 132, 0, 2);
-    s->rushMark = StageI32(p + 136, 0, N);
-    s->rushInterval = StageI32(p + 140, 0, T);
-    s->list2Count = StageI32(p + 144, 0, STAGE_LIST2);
+    s->rushMode = M_GetI32In(p + 132, 0, 2);
+    s->rushMark = M_GetI32In(p + 136, 0, N);
+    s->rushInterval = M_GetI32In(p + 140, 0, T);
+    s->list2Count = M_GetI32In(p + 144, 0, STAGE_LIST2);
     memcpy(s->list2, p + 148, sizeof s->list2);
-    s->bossKind = StageI32(p + 156, 0, ENEMY_ROWS - 1);
-    s->goldDrop = StageI32(p + 160, 0, N);
-    s->clearReward = StageI32(p + 164, 0, TABLE_VALUE_MAX);
+    s->bossKind = M_GetI32In(p + 156, 0, ENEMY_ROWS - 1);
+    s->goldDrop = M_GetI32In(p + 160, 0, N);
+    s->clearReward = M_GetI32In(p + 164, 0, TABLE_VALUE_MAX);
 }
 
 int ChampionX() { return pm.champion ? (int)pm.champion->avt.obj.x : 0; }

@@ -30,6 +30,11 @@ inline uint32_t M_GetU32(const uint8_t* p) {
 }
 inline int32_t M_GetI16(const uint8_t* p) { return (int16_t)(uint16_t)M_GetU16(p); }
 inline int32_t M_GetI32(const uint8_t* p) { return (int32_t)M_GetU32(p); }
+// A table's int32 field held to lo..hi: a hostile value comes out at the nearer end.
+inline int32_t M_GetI32In(const uint8_t* p, int32_t lo, int32_t hi) {
+    int32_t v = M_GetI32(p);
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 // ------------------------------------------------------------------ memory handles
 int   MC_knlCalloc(int size);    // handle 1..1023, 0 when none is free
