@@ -17,6 +17,7 @@
 #include "host/gamestate.h"
 #include "host/host.h"
 #include "host/touch.h"
+#include "progression/dialog.h"
 #include "progression/progress.h"
 #include "progression/shop.h"
 #include "progression/tutorial.h"
@@ -29,12 +30,12 @@ int g_ux, g_uy;
 namespace {
 // Pictures of imgMenu.
 enum {
-    MENU_ARROW = 4, MENU_PAUSE = 33, MENU_EAGLE_ON = 39, MENU_BOSS_FRAME = 48, MENU_POINTER = 66,
-    MENU_GOLD = 67, MENU_SPIRIT_ICON = 97, MENU_CHAMP_PANEL = 100, MENU_BAR_FRAME = 101,
+    MENU_PAUSE = 33, MENU_EAGLE_ON = 39, MENU_BOSS_FRAME = 48,
+    MENU_SPIRIT_ICON = 97, MENU_CHAMP_PANEL = 100, MENU_BAR_FRAME = 101,
     MENU_FLAG_BUTTON = 103, MENU_EAGLE_OFF = 108, MENU_ENEMY_GATE = 110, MENU_GATE = 112,
     MENU_SKILL_ROW = 114, MENU_LIFE_BAR = 115, MENU_WAVE_BAR = 116, MENU_GATE_BAR = 117,
     MENU_BOTTOM_BAR = 126, MENU_SPIRIT_BAR = 127, MENU_TIME_PANEL = 138, MENU_RUSH_MARK = 139,
-    MENU_SPIRIT_ICON_FULL = 140, MENU_SPIRIT_BAR_FULL = 141, MENU_STORE = 165, MENU_SLOT = 240,
+    MENU_SPIRIT_ICON_FULL = 140, MENU_SPIRIT_BAR_FULL = 141, MENU_STORE = 165,
 };
 // Pictures of imgClear and imgPlay.
 enum {
@@ -89,7 +90,7 @@ int SlotAt(int x, int y, int i, int firstKey, int content, int* sx, int* sy) {
     *sy = y + 7;
     MakeMBtn(*sx, *sy, HUD_SLOT, HUD_SLOT, firstKey + i, nullptr, nullptr);
     if (content >= 0) return 1;
-    Picture(imgMenu, MENU_SLOT, *sx, *sy);
+    Picture(imgMenu, MENU_PIC_SLOT, *sx, *sy);
     return 0;
 }
 
@@ -156,7 +157,7 @@ void ChampionPanels(int t) {
     if (stBattle.frontLineX < swMapW) {
         int w = DrawNum(scrWidth - 52, t + 9, stBattle.championLeft, FONT_HUD, 2);
         Picture(imgMenu, MENU_RUSH_MARK, scrWidth - 78 - w, t + 6);
-        if (stBattle.championLeft == 0) Picture(imgMenu, MENU_ARROW, scrWidth - 72 - swFrame % 6, scrCy - 42);
+        if (stBattle.championLeft == 0) Picture(imgMenu, MENU_PIC_ARROW, scrWidth - 72 - swFrame % 6, scrCy - 42);
     } else {
         BossPanel(t, stBattle.bossLife, stBattle.bossLifeMax);
         stBattle.rushMusic = 1;
@@ -254,7 +255,7 @@ void GoldCounter() {
     if (g.goldDisplay > 0) g.goldDisplay--;
     int x = scrWidth - 2 - 32 * stBattle.towerInfoFrames, y = scrHeight - scrY - 7 * s - 74;
     int w = DrawNum(x, y, GetData_TotalGold(), FONT_HUD, 2);
-    Picture(imgMenu, MENU_GOLD, x - w - 12, y + 9, 0.7f);
+    Picture(imgMenu, MENU_PIC_COIN, x - w - 12, y + 9, 0.7f);
 }
 }  // namespace
 
@@ -446,7 +447,7 @@ void DrawBattleUI_TowerMenu(int py) {
         Picture(imgMenu, MENU_FLAG_BUTTON, scrWidth - 30, scrY + 62 + (pressed ? 4 : 0), 1 + 0.02f * (f % 5));
         SetImageGamma(0);
         if (!IsTutorial() && f % 128 < 64)
-            M_CopyImageEx((float)(scrWidth - 57 - f % 5), (float)(scrY + 62), imgMenu[MENU_POINTER], 0, 90, 0, 0);
+            M_CopyImageEx((float)(scrWidth - 57 - f % 5), (float)(scrY + 62), imgMenu[MENU_PIC_POINTER], 0, 90, 0, 0);
         stBattle.towerButtonFrame++;
     }
     int base = scrHeight + py - scrY - 108;
@@ -477,7 +478,7 @@ void DrawBattleUIBar(int x, int y, int w, int h, int value, int max, int fromRig
 // ---- DrawSlotFace: the well, the icon and the cost.
 void DrawSlotFace(int x, int y, const _IMAGE* icons, int icon, int cost, int grey, int costRed) {
     if (grey) SetImageColor(96);
-    Picture(imgMenu, MENU_SLOT, x, y);
+    Picture(imgMenu, MENU_PIC_SLOT, x, y);
     Picture(icons, icon, x + HUD_SLOT / 2, y + HUD_SLOT / 2);
     if (costRed) SetImageColorRGB(255, 70, 60);
     DrawNum(x + HUD_SLOT - 3, y + HUD_SLOT - 11, cost, FONT_SPIRIT, 2);
@@ -516,7 +517,7 @@ void DrawBattleSkillSlot(int x, int y) {
         }
         if (stBattle.skillLock > 0) Cover(sx + 1, sy + 1, HUD_SLOT - 2, HUD_SLOT - 2, 200, 0, 0, 0);
         if (pm.aimingSlot == i + 1)
-            Picture(imgMenu, MENU_POINTER, sx + HUD_SLOT / 2, sy - 2 - swFrame % 5);
+            Picture(imgMenu, MENU_PIC_POINTER, sx + HUD_SLOT / 2, sy - 2 - swFrame % 5);
     }
 }
 

@@ -35,7 +35,7 @@ enum { ALARM_QUIET_FRAMES = 16, ALARM_HINT_FRAME = 7, BLIND_OPEN = 8, BLIND_CLOS
 // sheet's bars, plates and titles.
 enum { EVENT_CURTAIN_LEFT = 24, EVENT_CURTAIN_RIGHT = 28, CLEAR_FRAME_LEFT = 21, CLEAR_FRAME_RIGHT = 22,
        BOTTOM_FRAME_RISE = 24 };
-enum { MENU_BAR_LEFT = 43, MENU_BAR_RIGHT = 44, MENU_STAGE_PLATE = 58, MENU_POINTER = 66, MENU_GOLD = 67,
+enum { MENU_BAR_LEFT = 43, MENU_BAR_RIGHT = 44, MENU_STAGE_PLATE = 58,
        MENU_SPIRIT = 11, MENU_NO = 146, MENU_YES = 147, MENU_START_LOCKED = 194, MENU_SIDE_BUTTON = 230 };
 enum { FLIP_X = 1, FLIP_Y = 2, HALF_W = 240 };
 // Number fonts of the bottom bar: the gold in bronze, the spirit in pale blue.
@@ -133,7 +133,7 @@ void DrawTitleButton(int x, int y, int key) {
     float cx = (float)(x + TITLE_BUTTON_W / 2), cy = (float)(y + TITLE_BUTTON_H / 2 + pressed / 2);
     // The pointer points down from its tip; turned a quarter it points sideways.
     float tip = left ? cx - 14 - (float)Bob() : cx + 14 + (float)Bob();
-    M_CopyImageEx(tip, cy, imgMenu[MENU_POINTER], 0, left ? -90.0f : 90.0f, 1, 1);
+    M_CopyImageEx(tip, cy, imgMenu[MENU_PIC_POINTER], 0, left ? -90.0f : 90.0f, 1, 1);
 }
 
 const TitlePage* FindTitlePage(int type) {
@@ -452,7 +452,7 @@ void DrawMenuTail(int x, int y) {
     SetTitleInk();
     DrawStr((float)(x + 255), (float)(y + 26), text, 0);
     DrawBarNumber((float)(x + 402), (float)(y + 26), GetData_TotalGold(), GOLD_FONT, kGoldScale, 1);
-    M_CopyImageEx((float)(x + 414), (float)(y + 26), imgMenu[MENU_GOLD], 0, 0, 0.7f, 0.7f);
+    M_CopyImageEx((float)(x + 414), (float)(y + 26), imgMenu[MENU_PIC_COIN], 0, 0, 0.7f, 0.7f);
 }
 
 // ---- DrawMenuTail2: the bottom bar and the champion's spirit on its left.

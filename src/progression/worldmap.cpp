@@ -43,7 +43,7 @@ enum { MAP_WORLD = 1, TILES = 8, TILE_W = 255, TILE_H = 160, MAP_TOP_REST = 17 }
 enum { SPOT_W = 38, SPOT_H = 32, CHEST_W = 52, CHEST_H = 84, ARROW_W = 45, ARROW_H = 76,
        SHOP_W = 55, SHOP_H = 54, ICON_SIZE = 30, TAIL_H = 44, PANEL_CLOSE_SIZE = 48 };
 enum { PIC_CHAMPION_MARK = 2, PIC_ATTACK_MARK = 3, PIC_SPOT = 13, PIC_FLAG = 14, PIC_LOCKED = 16,
-       PIC_PANEL = 45, PIC_ARROW = 66, PIC_CLEARED = 152, PIC_GLOW_FRONT = 155,
+       PIC_CLEARED = 152, PIC_GLOW_FRONT = 155,
        PIC_GLOW_BACK = 156, PIC_PANEL_TEXT = 158, PIC_SHOP = 165, PIC_CHEST = 127, PIC_HALO = 128 };
 enum { SOUND_KEY = 32, SOUND_SELECT = 615, SOUND_START = 618 };
 enum { ENEMY_TEAM = 1, PANEL_IMAGE_LAYER = 40, PANEL_TEXT_LAYER = 41 };
@@ -362,7 +362,7 @@ void DrawWorldMap(int f, int scrollable) {
     int selected = SelectedStage();
     if (selected >= 1 && selected <= WORLDMAP_SPOTS) {
         const WorldMapPoint& spot = WorldMapSpot[selected - 1];
-        M_CopyImage(sx + (float)spot.x, mapTop + (float)spot.y - 24 - (float)Bob(), imgMenu[PIC_ARROW]);
+        M_CopyImage(sx + (float)spot.x, mapTop + (float)spot.y - 24 - (float)Bob(), imgMenu[MENU_PIC_POINTER]);
     }
     if (g_worldMapScollX < 0) DrawScrollArrow(4 - swFrame % 5, scrCy - ARROW_H / 2, WORLDMAP_SCROLL_LEFT_KEY, "<");
     if (g_worldMapScollX > ScrollMin())
@@ -412,7 +412,7 @@ void DrawEnemyInfo(int x, int y, int kind) {
     M_SetImageLayer(PANEL_IMAGE_LAYER);
     SetTextLayer(PANEL_TEXT_LAYER);
     ClearFrame(128);
-    M_CopyImage((float)x, (float)y, imgMenu[PIC_PANEL]);
+    M_CopyImage((float)x, (float)y, imgMenu[MENU_PIC_PANEL]);
     DrawPictureButton(x + 24, y + 26, PANEL_CLOSE_SIZE, PANEL_CLOSE_SIZE, WORLDMAP_PANEL_CLOSE_KEY, MENU_PIC_CLOSE, "");
     DrawUnitStand(PreviewUnit(kind), x + 60, y + 138, 1);
     if (g_SelectEnemySlotFrame == 0) {
