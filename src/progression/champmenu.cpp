@@ -441,7 +441,7 @@ void DrawChampState(int x, int y) {
 // could go there; the battle draws its own covers.
 void DrawChampSkillSlot(int x, int y, int menuMode) {
     if (!menuMode) {
-        DrawBattleSkillSlot(x, y - 7);
+        DrawBattleSkillSlot(x, y - 7);  // the battle's row takes its bar's top, 7 above the slots
         return;
     }
     int s = g.selectSkill;

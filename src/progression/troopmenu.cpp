@@ -268,7 +268,7 @@ void DrawTroopNextState(int x, int y, int kind, int level) {
 // blinks while the selected kind is hired and not yet slotted.
 void DrawTroopSlot(int x, int y, int menuMode) {
     if (!menuMode) {
-        DrawBattleTroopSlot(x, y);
+        DrawBattleTroopSlot(x, y - 7);  // the battle's row takes its bar's top, 7 above the slots
         return;
     }
     int kind = g.selectTroop;
