@@ -1,20 +1,26 @@
 // Battle simulation costs on the generated package, headless (no drawing backend
-// behind the display list):
+// behind the display list) unless said otherwise; targets are counters beside the
+// figures (*_target_min, *_target_max):
 // - BM_DefenseBattle: one whole defense battle of stage 1, from the load-stage
 //   state to its result, played by a scripted player (troop calls and taps on the
 //   nearest enemy); reports simulated frames per second of processor time.
-// - BM_WorstCaseFrame: one battle frame with every pool full (units of both sides,
-//   magic, effects, particles, drops), refilled before each frame; microseconds.
+// - BM_HeavyFrame: one frame of a heavy battle (100 enemies, 60 troops, magic,
+//   effects, drops, flags, every HUD slot in use); microseconds.
+// - BM_LoadStage: a stage from the load-stage state to its first play frame,
+//   headless and on the desktop backend, cold and warm; milliseconds.
+// - BM_LogoLoading: the logo's loading frames from a fresh engine, per portion.
 // - BM_SteadyFrames: 1000 frames of a running battle with the allocation counter
 //   on; the "allocations" counter must read 0.
 // - BM_DoBulletAllFullPool: one DoBulletAll pass over a full bullet pool (255
 //   launched bullets of every kind along the lane) with the unit pool full, as
-//   BM_WorstCaseFrame fills it; microseconds.
+//   FillPools fills it; microseconds.
+// The worst-case frame has its own program, worst_frame_bench.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -34,37 +40,78 @@
 #include "engine/engine.h"
 #include "host/gamestate.h"
 #include "host/host.h"
+#include "host/screens.h"
 #include "progression/dialog.h"
 #include "progression/progress.h"
+#include "progression/tutorial.h"
 #include "support/alloc_count.h"
+#include "support/battle_fill.h"
 #include "world/map.h"
 
 namespace {
 enum { FIRST_DEFENSE = 1, BATTLE_LIMIT = 20000, THINK_EVERY = 6, TROOP_KEY = 54 };
 
 AppDelegate benchApp;
-bool started;
 std::string writable;
-
-// The game started once per process as the shell would, past the logo's loading.
-bool StartOnce() {
-    if (started) return true;
-    if (!EngInit(EngHeadlessBackend(), 960, 640, 0)) return false;
-    char tmpl[] = "/tmp/halvoran-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    writable = std::string(tmpl) + "/";
-    EngSetWritablePath(writable.c_str());
-    EngSetSearchPath("resources-small");
-    if (!EngRunApplication(&benchApp)) return false;
-    for (int i = 0; i < 400 && g.gameState != GS_TITLE; i++) EngRunFrame();
-    started = g.gameState == GS_TITLE;
-    return started;
-}
+enum { HEADLESS = 0, SDL = 1 };
+int runningOn = -1;  // the backend the game was started on, -1 none
 
 void Key(int key) {
     swKey = key;
     GameKeyPress();
 }
+
+double NowSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+// The logo's loading frames, in seconds: [0] the first frame (the logo sheet, the
+// event sheet and the sounds; outside Korea loading portion 1 as well), [1..3] the
+// frame of each loading portion that loads in a frame of its own.
+enum { LOGO_LOADS = 4 };
+
+// The game started on a fresh engine as the shell starts it, run to the title; the
+// frames of the logo that load are timed into `loads` when given. The desktop
+// backend draws into a hidden offscreen window; its clock is the wall clock, so the
+// frames are paced (untimed) at the frame interval for the logo's waits.
+bool StartGame(int backend, double* loads) {
+    runningOn = -1;
+    if (backend == SDL) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!EngInit(backend == SDL ? EngSdlBackend() : EngHeadlessBackend(), 960, 640,
+                 backend == SDL ? ENG_FLAG_HIDDEN : 0))
+        return false;
+    if (writable.empty()) {
+        char tmpl[] = "/tmp/halvoran-bench-XXXXXX";
+        if (!mkdtemp(tmpl)) return false;
+        writable = std::string(tmpl) + "/";
+    }
+    EngSetWritablePath(writable.c_str());
+    EngSetSearchPath("resources-small");
+    if (!EngRunApplication(&benchApp)) return false;
+    for (int i = 0; i < 1200 && g.gameState != GS_TITLE; i++) {
+        int load = -1;
+        if (g.gameState == GS_LOGO && g.stateStep == 0) load = 0;
+        if (g.gameState == GS_LOGO && g.stateStep == LOGO_STEP_LOAD && g_logoStep == 0 && g_logoState >= 1 &&
+            g_logoState < LOGO_LOADS)
+            load = g_logoState;
+        double t0 = NowSeconds();
+        EngRunFrame();
+        if (loads && load >= 0) loads[load] += NowSeconds() - t0;
+        // A new player answers the logo's question about the play record.
+        if (g.gameState == GS_LOGO && g.stateStep == LOGO_STEP_AGREE) Key(SELECT_YES_KEY);
+        if (backend == SDL) usleep(1000000 / 60);
+    }
+    if (g.gameState == GS_TITLE) runningOn = backend;
+    return runningOn == backend;
+}
+
+// The game running on a backend, started once and kept, past the logo's loading.
+bool StartOnce(int backend = HEADLESS) { return runningOn == backend || StartGame(backend, nullptr); }
 
 Unit* NearestEnemy(float x) {
     Unit* best = nullptr;
@@ -85,9 +132,13 @@ void Think() {
     if (e && e != pm.targetUnit) SetPlayerTar((int)e->avt.obj.x, (int)(e->avt.obj.y + e->avt.obj.z - 30));
 }
 
-void EnterBattle(int stage) {
+// A regular battle: a player past the tutorial, so that no lesson holds the frame;
+// an outfitted player has every slot of the HUD in use.
+void EnterBattle(int stage, bool outfit = false) {
     InitGameData();
+    for (int n = 1; n < TUTORIAL_COUNT; n++) dtm.tutorialDone[n] = 1;
     InsertTroopSlot(0);
+    if (outfit) OutfitPlayer();
     dtm.worldIndex = 1;
     dtm.stageIndex = stage;
     SetGameState(GS_LOADSTAGE);
@@ -140,35 +191,11 @@ void BM_DefenseBattle(benchmark::State& state) {
         cleared += g.gameState == GS_CLEAR;
     }
     state.counters["fps"] = benchmark::Counter((double)frames, benchmark::Counter::kIsRate);
+    state.counters["fps_target_min"] = 100000;
     state.counters["frames"] = benchmark::Counter((double)frames, benchmark::Counter::kAvgIterations);
     state.counters["cleared"] = benchmark::Counter((double)cleared, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DefenseBattle)->Unit(benchmark::kMillisecond);
-
-void BM_WorstCaseFrame(benchmark::State& state) {
-    if (!StartOnce()) {
-        state.SkipWithError("the game did not start (is the package built?)");
-        return;
-    }
-    EnterBattle(FIRST_DEFENSE);
-    long units = 0, magic = 0, fx = 0, particles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (g.gameState != GS_PLAY) EnterBattle(FIRST_DEFENSE);
-        FillPools();
-        for (const Unit& u : stUnit) units += u.active;
-        for (const MagicRec& m : Magic) magic += m.live;
-        for (const FxRec& f : FX) fx += f.live != 0;
-        for (const ParticleRec& p : stParticle) particles += p.live != 0;
-        state.ResumeTiming();
-        EngRunFrame();
-    }
-    state.counters["units"] = benchmark::Counter((double)units, benchmark::Counter::kAvgIterations);
-    state.counters["magic"] = benchmark::Counter((double)magic, benchmark::Counter::kAvgIterations);
-    state.counters["effects"] = benchmark::Counter((double)fx, benchmark::Counter::kAvgIterations);
-    state.counters["particles"] = benchmark::Counter((double)particles, benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SteadyFrames(benchmark::State& state) {
     if (!StartOnce()) {
@@ -262,6 +289,125 @@ void BM_BattleHud(benchmark::State& state) {
     state.counters["records"] = (double)n;
 }
 BENCHMARK(BM_BattleHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A heavy battle frame: the first defense with 100 enemies and 60 troops along the
+// lane, the champion's magic, effects, particles, drops, a flag on every spot and
+// every HUD slot in use; the pools are topped up every 50 frames (untimed).
+const BattleFill kHeavyFrame = {100, 60, 32, 64, 256, 12, 1};
+
+void BM_HeavyFrame(benchmark::State& state) {
+    if (!StartOnce()) {
+        state.SkipWithError("the game did not start (is the package built?)");
+        return;
+    }
+    auto enter = [] {
+        EnterBattle(FIRST_DEFENSE, true);
+        for (int f = 0; f < 120; f++) {
+            if (f % 50 == 0) FillBattle(kHeavyFrame);
+            if (f % THINK_EVERY == 0) Think();
+            EngRunFrame();
+        }
+    };
+    enter();
+    long f = 0, units = 0, records = 0;
+    for (auto _ : state) {
+        if (g.gameState != GS_PLAY || f % 50 == 0) {
+            state.PauseTiming();
+            if (g.gameState != GS_PLAY) enter();
+            FillBattle(kHeavyFrame);
+            state.ResumeTiming();
+        }
+        if (f++ % THINK_EVERY == 0) Think();
+        EngRunFrame();
+        units += CountUnits(0) + CountUnits(1);
+        int n = 0;
+        EngGetDisplayList(&n);
+        records += n;
+    }
+    state.counters["units"] = benchmark::Counter((double)units, benchmark::Counter::kAvgIterations);
+    state.counters["records"] = benchmark::Counter((double)records, benchmark::Counter::kAvgIterations);
+    state.counters["target_us_max"] = 150;
+}
+BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMicrosecond);
+
+// Loading a stage: from the load-stage state of the first defense to the end of
+// its first play frame (the set-up reads the stage, the field and the motion sets
+// of the stage's units). Arguments: the backend (0 headless, 1 the desktop backend
+// offscreen), and 1 for a cold load, the first stage after a fresh start (the game
+// restarted untimed before each), 0 for a load after an earlier battle, whose
+// pictures the texture cache keeps.
+void BM_LoadStage(benchmark::State& state) {
+    int backend = (int)state.range(0), cold = (int)state.range(1);
+    if (!StartOnce(backend)) {
+        state.SkipWithError("the game did not start (is the package built?)");
+        return;
+    }
+    auto prepare = [] {
+        InitGameData();
+        for (int n = 1; n < TUTORIAL_COUNT; n++) dtm.tutorialDone[n] = 1;
+        InsertTroopSlot(0);
+        dtm.worldIndex = 1;
+        dtm.stageIndex = FIRST_DEFENSE;
+    };
+    if (!cold) {  // the earlier battle, untimed
+        prepare();
+        SetGameState(GS_LOADSTAGE);
+        for (int i = 0; i < 10 && g.gameState != GS_PLAY; i++) EngRunFrame();
+    }
+    long frames = 0;
+    double setUp = 0, firstFrame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold && !StartGame(backend, nullptr)) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        prepare();
+        state.ResumeTiming();
+        double t0 = NowSeconds();
+        SetGameState(GS_LOADSTAGE);
+        for (int i = 0; i < 10 && g.gameState != GS_PLAY; i++, frames++) EngRunFrame();
+        double t1 = NowSeconds();
+        EngRunFrame();
+        frames++;
+        setUp += t1 - t0;
+        firstFrame += NowSeconds() - t1;
+    }
+    if (g.gameState != GS_PLAY) state.SkipWithError("the stage did not start");
+    state.counters["frames"] = benchmark::Counter((double)frames, benchmark::Counter::kAvgIterations);
+    // The share of the load-stage frames (the set-up) and of the first play frame.
+    state.counters["setup_ms"] = benchmark::Counter(setUp * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["first_frame_ms"] = benchmark::Counter(firstFrame * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["target_ms_max"] = 30;
+}
+BENCHMARK(BM_LoadStage)->Args({HEADLESS, 0})->Args({HEADLESS, 1})->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStage)->Args({SDL, 0})->Args({SDL, 1})->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// The logo's loading from a fresh engine: the time of its loading frames (the
+// first frame, then portions 1 to 3 where they load in a frame of their own), each
+// as a counter in milliseconds; the iteration's time is their sum. Argument: the
+// backend, as above.
+void BM_LogoLoading(benchmark::State& state) {
+    double sums[LOGO_LOADS] = {};
+    for (auto _ : state) {
+        double loads[LOGO_LOADS] = {};
+        if (!StartGame((int)state.range(0), loads)) {
+            state.SkipWithError("the game did not start (is the package built?)");
+            return;
+        }
+        double total = 0;
+        for (int i = 0; i < LOGO_LOADS; i++) {
+            sums[i] += loads[i];
+            total += loads[i];
+        }
+        state.SetIterationTime(total);
+    }
+    const char* names[LOGO_LOADS] = {"start_ms", "portion1_ms", "portion2_ms", "portion3_ms"};
+    for (int i = 0; i < LOGO_LOADS; i++)
+        state.counters[names[i]] = benchmark::Counter(sums[i] * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LogoLoading)->Arg(HEADLESS)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogoLoading)->Arg(SDL)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

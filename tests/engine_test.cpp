@@ -4,6 +4,9 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 int ticks[3];
@@ -86,6 +89,46 @@ TEST_F(EngineTest, DisplayListSortsStablyByZ) {
     ASSERT_EQ(6, n);
     const float order[] = {5, 1, 3, 2, 0, 4};
     for (int i = 0; i < 6; i++) EXPECT_FLOAT_EQ(order[i], r[i].sprite.x) << i;
+}
+
+// Whatever the shape of the list, it is presented in (z, call order): z-orders in
+// runs, one z-order, more z-orders than the sort keeps groups for, a list already
+// in order, and a full list.
+TEST_F(EngineTest, DisplayListOrderIsZThenCallOrderForEveryShape) {
+    struct Shape {
+        int count, zRange, run, ascending;
+    };
+    const Shape shapes[] = {
+        {300, 6, 20, 0}, {100, 1, 1, 0},  {500, 64, 3, 0},  {500, 65, 3, 0},
+        {2000, 400, 1, 0}, {400, 30, 7, 1}, {ENG_MAX_RECORDS, 9, 50, 0},
+    };
+    for (const Shape& sh : shapes) {
+        EngClearDisplayList();
+        std::vector<int> zs(sh.count);
+        uint32_t seed = 12345u + (uint32_t)sh.count;
+        int z = 0;
+        for (int i = 0; i < sh.count; i++) {
+            if (i % sh.run == 0) {
+                seed = seed * 1103515245u + 12345u;
+                int step = (int)((seed >> 8) % (uint32_t)sh.zRange);
+                z = sh.ascending ? z + step % 2 : step - sh.zRange / 2;
+            }
+            zs[i] = z;
+            EngSprite* s = EngAddSprite(z);
+            ASSERT_NE(nullptr, s);
+            s->x = (float)i;
+        }
+        EngRunFrame();
+        std::vector<int> order(sh.count);
+        for (int i = 0; i < sh.count; i++) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return zs[a] < zs[b]; });
+        int n = 0;
+        const EngRecord* r = EngGetDisplayList(&n);
+        ASSERT_EQ(sh.count, n);
+        int wrong = 0;
+        for (int i = 0; i < n; i++) wrong += r[i].sprite.x != (float)order[i] || r[i].z != zs[order[i]];
+        EXPECT_EQ(0, wrong) << sh.count << " records, " << sh.zRange << " z-orders";
+    }
 }
 
 TEST_F(EngineTest, AFullListDropsFurtherRecords) {

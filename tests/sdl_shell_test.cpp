@@ -248,4 +248,16 @@ TEST_F(ShellTest, TheSkirmishShowsBothSidesOnTheField) {
     EXPECT_GT(bone, 60) << "the skeletons";
 }
 
+// Started by a relative path through a link in another directory (as from ~/bin),
+// the shell still finds the package beside the real program.
+TEST_F(ShellTest, FindsItsPackageWhenStartedThroughALink) {
+    ASSERT_EQ(0, symlink(shell.c_str(), Path("halvoran").c_str()));
+    std::string cmd = "cd '" + tmp + "' && ./halvoran --frames 40 --data-dir '" + tmp +
+                      "/data' --screenshot shot.png >/dev/null 2>run.log";
+    int st = system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(0, WEXITSTATUS(st)) << Read("run.log");
+    EXPECT_EQ(std::string::npos, Read("run.log").find("missing")) << Read("run.log");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -370,6 +371,7 @@ void UseAvtSkill(int team, Avatar* a, int i, int level, GameObj* target) {
         o->x = (float)(stBattle.gateZoneWidth - stBattle.cellWidth + 32);
         o->y = (float)swTY;
         o->z = (float)(swTH / 2);
+        SetUnitLane(GetUnitFromAvt(a));
         SetFX(FX_HOME_A, FXLAYER_UNDER, Trunc(o->x), Trunc(o->y + o->z), 0, nullptr);
         SetFX(FX_HOME_B, FXLAYER_OVER, 0, 0, 0, o);
         SetFX(FX_HOME_C, FXLAYER_OVER, 0, 0, 0, o);

@@ -12,6 +12,7 @@
 #include "actors/motion.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -134,6 +135,7 @@ int WalkFree(Avatar* a, float spd) {
         if ((o->vx > 0 && o->x + o->vx > line) || (o->vx < 0 && o->x + o->vx < line)) {
             o->x = line;
             o->vx = 0;
+            SetUnitLane(GetUnitFromAvt(a));
         }
         KeepHomeDepth(a);
         if (o->vx == 0 && o->vz == 0) SetAction(a, ACT_STAND);
@@ -212,6 +214,7 @@ void Fight(Avatar* a, const GameObj* target) {
         if (a->homeX) {
             o->x = (float)a->homeX;
             a->homeX = 0;
+            SetUnitLane(GetUnitFromAvt(a));
         }
         return;
     }
@@ -224,6 +227,7 @@ void Fight(Avatar* a, const GameObj* target) {
     if (a->homeX) {
         o->x = (float)a->homeX;
         a->homeX = 0;
+        SetUnitLane(GetUnitFromAvt(a));
     }
     if (!IsStanding(a)) Stop(a);
     if (a->newTick) {

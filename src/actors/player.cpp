@@ -11,6 +11,7 @@
 #include "actors/motion.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
 #include "battle/tower.h"
@@ -81,6 +82,7 @@ void ArriveAt(Avatar* a, int gx, int gz, int place) {
     if (place && pm.hasMoveTarget) {
         o->x = (float)gx;
         o->z = (float)gz;
+        SetUnitLane(GetUnitFromAvt(a));
     }
     pm.hasMoveTarget = 0;
     pm.walkX = pm.walkZ = 0;
@@ -161,6 +163,7 @@ Unit* MakePlayer() {
     a->obj.x = (float)x0;
     a->obj.y = (float)stBattle.laneTop;
     a->obj.z = (float)(swTH / 2);
+    SetUnitLane(u);
     a->maxHp = GetHeroMaxHP(KIND_CHAMPION, GetPlayerSkillLevel(STAT_LIFE));
     a->maxMp = GetHeroMaxMP(KIND_CHAMPION, GetPlayerSkillLevel(STAT_SPIRIT));
     a->attMin = a->attMax = GetHeroAtt(KIND_CHAMPION, GetPlayerSkillLevel(STAT_ATTACK));
@@ -348,10 +351,12 @@ void AI_Player() {
             o->x = 0;
             o->vx = WALK_IN_SPEED;
             if (stBattle.battleType == BATTLE_INFINITY) o->z = ENDLESS_WALK_IN_Z;
+            SetUnitLane(c);
         }
         int x0 = stBattle.gateZoneWidth - stBattle.cellWidth / 2;
         if (o->x > x0) {
             o->x = (float)x0;
+            SetUnitLane(c);
             SetAction(a, ACT_STAND);
             o->vx = o->vy = o->vz = 0;
             stBattle.championEntered = 1;

@@ -17,6 +17,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unitai.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
 #include "battle/item.h"
@@ -103,12 +104,11 @@ Avatar* SearchUnit(int team, const GameObj* obj, int r, int mode, int amount) {
     if (!obj) return nullptr;
     Avatar* best = nullptr;
     double bestDist = 0;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
-        // The checks follow the record's layout, so that most of the pool is
-        // passed over after reading its first two cache lines.
-        if (!u->active || !u->live || u->avt.team != team || &u->avt.obj == obj) continue;
-        if (u->avt.hp <= 0 || u->underground) continue;
+    UnitWalk w;
+    if (mode == SEARCH_ATTACK) StartUnitWalkNearObj(&w, team, obj, (float)r, (float)abs(r >= 0 ? r / 2 : r / 4));
+    else StartUnitWalkWithin(&w, team, obj, (float)r);
+    while (Unit* u = NextUnitWalk(&w)) {
+        if (&u->avt.obj == obj || u->avt.hp <= 0 || u->underground) continue;
         if (mode != SEARCH_TARGET && (u->hidden || u->barricade || u->inFog)) continue;
         if (mode == SEARCH_WEAK && !(u->avt.hp < u->avt.maxHp)) continue;
         int in = mode == SEARCH_ATTACK ? IsUnitAttRange(obj, &u->avt.obj, r)
@@ -119,6 +119,9 @@ Avatar* SearchUnit(int team, const GameObj* obj, int r, int mode, int amount) {
         if (!best || d < bestDist) {
             best = &u->avt;
             bestDist = d;
+            // Only a nearer unit can take its place; the weak search heals every
+            // wounded unit in range, so it walks them all.
+            if (mode != SEARCH_WEAK) NarrowUnitWalk(&w, d);
         }
     }
     return best;
@@ -223,10 +226,12 @@ int EnemyBookkeeping(Unit* u) {
             StopAvt(a);
         }
     }
+    SetUnitLane(u);  // clamped at either end
     if (InKinds(kind, KIND_BARRICADE_FIRST, KIND_BARRICADE_LAST)) {
         o->body.x1 = -40;
         o->body.z1 = -24;
         o->body.z2 = 24;
+        SetUnitLane(u);  // its wider body
         if (kind == KIND_SPIKED_BARRICADE) {
             SetSkillField(&a->skill, SKILL_RADIUS, 2, SPIKED_RADIUS);
             SetSkillField(&a->skill, SKILL_BASE, 4, SPIKED_VALUE);
@@ -251,8 +256,10 @@ int PlayerBookkeeping(Unit* u) {
         FreeUnit(u);
         return 1;
     }
-    if (stBattle.battleType == BATTLE_CHAMPION && o->x > stBattle.frontLineX)
+    if (stBattle.battleType == BATTLE_CHAMPION && o->x > stBattle.frontLineX) {
         o->x = (float)stBattle.frontLineX;
+        SetUnitLane(u);
+    }
     if (a->aiState == AISTATE_RUSH && o->x < 8) {
         FreeUnit(u);
         return 1;
@@ -362,6 +369,7 @@ void RunUnit(Unit* u) {
     }
 
     MoveAvt(a);
+    SetUnitLane(u);
     UpdateAvtAni(a);
     if (a->anim >= ACT_ATTACK) {
         CheckUnitAtt(u);
@@ -382,11 +390,13 @@ void FreeUnit(Unit* u) {
     if (u->avt.fxSlot) SetFXLive(u->avt.fxSlot - 1, 0);
     u->avt.hp = 0;
     *u = Unit{};
+    ClearUnitLane(u);
 }
 
 void FreeUnitAll() {
-    for (int i = 0; i < UNIT_COUNT; i++)
-        if (stUnit[i].active) FreeUnit(&stUnit[i]);
+    UnitWalk w;
+    StartUnitWalk(&w, WALK_ANY_TEAM, 0);
+    while (Unit* u = NextUnitWalk(&w)) FreeUnit(u);
 }
 
 // ---- MakeUnit: the first free record with its motion set, placed on the lane,
@@ -452,6 +462,7 @@ Unit* MakeUnit(int team, int kind, int x, int y, int zOffset, int spare, int bos
         a->drawScale = a->unitClass == UCLASS_HERO ? 0.8f : 0.7f;
     }
     if (spare == 0) Rand(0, 2);
+    SetUnitLane(u);
     return u;
 }
 
@@ -502,6 +513,7 @@ void DestroyUnit(Unit* u) {
                 u->aiMode = AIMODE_FREE;
                 u->targetAvt = nullptr;
                 u->reviveSeconds = u->reviveTotal = BOSS_RETURN_SECONDS;
+                SetUnitLane(u);
                 return;
             }
             stBattle.bossKind = stBattle.bossLife = stBattle.bossLifeMax = 0;
@@ -521,9 +533,9 @@ void DestroyUnit(Unit* u) {
 }
 
 void DestroyUnitAll(int team) {
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
-        if (!u->active || u->avt.team != team) continue;
+    UnitWalk w;
+    StartUnitWalk(&w, team, 0);
+    while (Unit* u = NextUnitWalk(&w)) {
         if (u->spawnFrames > 0 || u->reviveSeconds > 0) FreeUnit(u);
         else u->avt.hp = 0;
     }
@@ -536,14 +548,18 @@ void DoUnitAll() {
     stBattle.troopsCounted = 0;
     memset(stBattle.troopKindOut, 0, sizeof stBattle.troopKindOut);
     stBattle.bossLifeSum = stBattle.bossLifeMaxSum = 0;
+    OpenUnitLane();
     DoUnit(TEAM_PLAYER);
     DoUnit(TEAM_ENEMY);
+    CloseUnitLane();
 }
 
 void DoUnit(int team) {
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
-        if (u->active && u->avt.team == team) RunUnit(u);
+    UnitWalk w;
+    StartUnitWalk(&w, team, 0);
+    while (Unit* u = NextUnitWalk(&w)) {
+        RunUnit(u);
+        SetUnitLane(u);
     }
 }
 
@@ -616,9 +632,11 @@ void CheckUnitAtt(Unit* A) {
         }
         if (spread != 0) return;
         int radius = GetSkillI16(sk, SKILL_RADIUS);
-        for (int i = 0; i < UNIT_COUNT; i++) {
-            Unit* u = &stUnit[i];
-            if (u == A || !u->active || !u->live || u->avt.team != a->team) continue;
+        UnitWalk w;
+        if (IsEnemy(A)) StartUnitWalkNear(&w, a->team, a->obj.x, GetHitReach(&a->obj));
+        else StartUnitWalkWithin(&w, a->team, &a->obj, (float)radius);
+        while (Unit* u = NextUnitWalk(&w)) {
+            if (u == A) continue;
             if (IsCharmed(&u->avt) || u->avt.unitClass == 5) continue;
             int reach = IsEnemy(A) ? IsAttObj(&a->obj, &u->avt.obj)
                                    : GetDistance(a->obj.x, a->obj.z, u->avt.obj.x, u->avt.obj.z) < radius;
@@ -627,9 +645,11 @@ void CheckUnitAtt(Unit* A) {
         return;
     }
 
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* b = &stUnit[i];
-        if (b == A || !b->active || !b->live || !b->barricade || !IsUnitAttCol(A, b)) continue;
+    float hitReach = GetHitReach(&a->obj);
+    UnitWalk bw;
+    StartUnitWalkNear(&bw, WALK_ANY_TEAM, a->obj.x, hitReach);
+    while (Unit* b = NextUnitWalk(&bw)) {
+        if (b == A || !b->barricade || !IsUnitAttCol(A, b)) continue;
         SetUnitDamage(A, b);
         if (IsCharmed(&b->avt)) A->linkAvt = &b->avt;
         return;
@@ -649,9 +669,10 @@ void CheckUnitAtt(Unit* A) {
             hits++;
         }
     }
-    for (int i = 0; i < UNIT_COUNT && !(limit > 0 && hits >= limit); i++) {
-        Unit* t = &stUnit[i];
-        if (t == A || t == first || !t->active || !t->live || t->avt.team != foe) continue;
+    UnitWalk fw;
+    StartUnitWalkNear(&fw, foe, a->obj.x, hitReach);
+    for (Unit* t; !(limit > 0 && hits >= limit) && (t = NextUnitWalk(&fw));) {
+        if (t == A || t == first) continue;
         if (!IsPlainTarget(t) || IsCharmed(&t->avt) || !IsUnitAttCol(A, t)) continue;
         SetUnitDamage(A, t);
         ReleaseLink(t);
@@ -668,9 +689,10 @@ void CheckUnitAtt(Unit* A) {
 void CheckUnitCol(Unit* U) {
     if (!U || !U->active) return;
     int foe = IsCharmed(&U->avt) ? U->avt.team : 1 - U->avt.team;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* v = &stUnit[i];
-        if (v == U || !v->active || !v->live || v->avt.team != foe || v->castSkill) continue;
+    UnitWalk w;
+    StartUnitWalkNear(&w, foe, U->avt.obj.x, GetBodyReach(&U->avt.obj));
+    while (Unit* v = NextUnitWalk(&w)) {
+        if (v == U || v->castSkill) continue;
         if (IsUnitCol(U, v)) SetUnitDamage(U, v);
     }
 }
@@ -744,8 +766,10 @@ Avatar* SearchWeakUnitAvt(int team, const GameObj* obj, int r, int amount) {
 }
 
 Unit* TargetUnit(int x, int y) {
-    for (int i = 0; i < UNIT_COUNT; i++)
-        if (IsTouchUnit(&stUnit[i], x, y)) return &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkNear(&w, TEAM_ENEMY, (float)x, 0);
+    while (Unit* u = NextUnitWalk(&w))
+        if (IsTouchUnit(u, x, y)) return u;
     return nullptr;
 }
 
@@ -756,31 +780,32 @@ int IsTouchUnit(const Unit* u, int x, int y) {
 
 // ==================================================================== queries
 int IsUnitInBattle(int team, int kind) {
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        const Unit* u = &stUnit[i];
-        if (u->active && u->live && u->avt.team == team && u->avt.kind == kind) return 1;
-    }
+    UnitWalk w;
+    StartUnitWalk(&w, team, 1);
+    while (const Unit* u = NextUnitWalk(&w))
+        if (u->avt.kind == kind) return 1;
     return 0;
 }
 
 int GetTotalLiveEnemy() {
     int n = 0;
-    for (int i = 0; i < UNIT_COUNT; i++)
-        if (stUnit[i].active && stUnit[i].live && stUnit[i].avt.team == TEAM_ENEMY) n++;
+    UnitWalk w;
+    StartUnitWalk(&w, TEAM_ENEMY, 1);
+    while (NextUnitWalk(&w)) n++;
     return n;
 }
 
 int IsNoUnit() {
-    for (int i = 0; i < UNIT_COUNT; i++)
-        if (stUnit[i].active && stUnit[i].avt.team == TEAM_ENEMY) return 0;
-    return 1;
+    UnitWalk w;
+    StartUnitWalk(&w, TEAM_ENEMY, 0);
+    return NextUnitWalk(&w) ? 0 : 1;
 }
 
 int IsEnemyBoss() {
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        const Unit* u = &stUnit[i];
-        if (u->active && u->live && u->boss && u->avt.team == TEAM_ENEMY) return 1;
-    }
+    UnitWalk w;
+    StartUnitWalk(&w, TEAM_ENEMY, 1);
+    while (const Unit* u = NextUnitWalk(&w))
+        if (u->boss) return 1;
     return 0;
 }
 
@@ -808,9 +833,9 @@ void SetUnitLinkAvtObj(const GameObj* obj, Avatar* avt) {
 }
 
 void SetAllUnitAction(int team, int action) {
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
-        if (!u->active || !u->live || u->avt.team != team) continue;
+    UnitWalk w;
+    StartUnitWalk(&w, team, 1);
+    while (Unit* u = NextUnitWalk(&w)) {
         SetAction(&u->avt, action);
         StopAvt(&u->avt);
     }
@@ -840,9 +865,10 @@ void MakeUnitMagic(int team, Avatar* avt, const SkillRec* skill, int level) {
     int reach = GetSkillI16(&rec, SKILL_RADIUS);
     int lo = Trunc(avt->attMin + avt->attMinBonus), hi = Trunc(avt->attMax + avt->attMaxBonus + 1);
     int n = 0;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
-        if (!u->active || !u->live || &u->avt == avt || u->avt.team == avt->team) continue;
+    UnitWalk w;
+    StartUnitWalkNear(&w, WALK_ANY_TEAM, avt->obj.x, (float)reach);
+    while (Unit* u = NextUnitWalk(&w)) {
+        if (&u->avt == avt || u->avt.team == avt->team) continue;
         if (!IsUnitAttRange(&avt->obj, &u->avt.obj, reach)) continue;
         int roll = Rand(lo, hi);
         MagicRec* m = MakeMagicSkill(team, &avt->obj, avt->motSet, &rec, n, &u->avt.obj, avt->drawScale);
@@ -928,6 +954,7 @@ void DrawUnitStand(Unit* u, int sx, int sy, float scale) {
     a->obj.x = (float)(sx + GetCamX());
     a->obj.y = (float)(sy + GetCamY());
     a->obj.z = 0;
+    SetUnitLane(u);
     DrawAvt(a, (uint8_t)a->frameId, 0, scale, scale);
 }
 

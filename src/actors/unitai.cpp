@@ -9,6 +9,7 @@
 #include "actors/motion.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/stage.h"
 #include "battle/tower.h"
@@ -368,10 +369,11 @@ void AI_Unit_Support(Unit* u) {
 // ==================================================================== area effects
 void HealCloseAvt(int team, const GameObj* obj, int radius, int amount) {
     if (!obj) return;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkWithin(&w, team, obj, (float)radius);
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
-        if (!u->active || !u->live || a->team != team || &a->obj == obj) continue;
+        if (&a->obj == obj) continue;
         if (!(a->hp > 0 && a->hp < a->maxHp)) continue;
         if (u->hidden || u->underground || u->inFog || a->abnormal == ABNORMAL_CHARM) continue;
         if (Distance(obj, &a->obj) >= radius) continue;
@@ -385,10 +387,11 @@ void HealCloseAvt(int team, const GameObj* obj, int radius, int amount) {
 void AddAttCloseAvt(Avatar* src) {
     if (!src) return;
     int v = Rand(Trunc(src->attMin), Trunc(src->attMax));
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkWithin(&w, src->team, &src->obj, (float)Trunc(src->range));
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
-        if (a == src || a->team != src->team || a->hp <= 0 || !IsAreaReachable(u)) continue;
+        if (a == src || a->hp <= 0 || !IsAreaReachable(u)) continue;
         if (Distance(&src->obj, &a->obj) >= Trunc(src->range)) continue;
         SetAvtBuff(a, BUFFK_ATT, v, 0);
         src->hitGamma = 2;
@@ -397,8 +400,9 @@ void AddAttCloseAvt(Avatar* src) {
 
 void FuryCloseAvt(int team, Avatar* src, int radius) {
     if (!src) return;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkWithin(&w, WALK_ANY_TEAM, &src->obj, (float)radius);
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
         if (a->team == team || a->hp <= 0 || !IsAreaReachable(u)) continue;
         if (Distance(&src->obj, &a->obj) >= radius) continue;

@@ -9,6 +9,7 @@
 #include "actors/behaviour.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/flow.h"
 #include "host/host.h"
@@ -193,11 +194,13 @@ void DelBullet(Bullet* b) {
 
 // ==================================================================== per frame
 // Links made during a pass act from the next one, so a chain grows one link every
-// chain delay whichever free record a link takes.
+// chain delay whichever free record a link takes. The hit tests walk the unit lane.
 void DoBulletAll() {
     doPass = doPass < INT32_MAX ? doPass + 1 : 1;
+    OpenUnitLane();
     for (int i = 0; i < BULLET_COUNT; i++)
         if (stBullet[i].live) DoBullet(&stBullet[i], i);
+    CloseUnitLane();
 }
 
 // ---- CheckBulletCol: the hit box of the current frame against the first unit of
@@ -212,10 +215,11 @@ int CheckBulletCol(int index) {
     GetAvtMotCol(b->motSet, GetAvtMotSprite(b->motSet, b->anim, b->animFrame), o);
     if (o->hitCount <= 0) return 0;
     int foe = 1 - b->team;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkNear(&w, foe, o->x, GetHitReach(o));
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
-        if (!u->active || !u->live || u->castSkill || u->barricade || a->team != foe) continue;
+        if (u->castSkill || u->barricade) continue;
         if (a->hitGamma > 0 || a->hp <= 0 || !IsAttObj(o, &a->obj)) continue;
         AddAvtHP(a, (float)-b->db.damage);
         if (b->db.state && a->abnormal != ABNORMAL_CHARM)

@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/bullet.h"
 #include "battle/effect.h"
 #include "battle/fog.h"
@@ -93,14 +94,17 @@ void DrawPictureEx(_IMAGE* table, int n, float x, float y, float angle, float sc
 
 // Every own unit on the field takes an action (the victory pose, then back).
 void SetOwnUnitsAction(int action) {
-    for (Unit& u : stUnit)
-        if (u.active && u.live && u.avt.team == 0 && u.avt.hp > 0) SetAction(&u.avt, action);
+    UnitWalk w;
+    StartUnitWalk(&w, 0, 1);
+    while (Unit* u = NextUnitWalk(&w))
+        if (u->avt.hp > 0) SetAction(&u->avt, action);
 }
 
 // The units keep moving their frames while the result is shown.
 void AnimateUnits() {
-    for (Unit& u : stUnit)
-        if (u.active && u.live) UpdateAvtAni(&u.avt);
+    UnitWalk w;
+    StartUnitWalk(&w, WALK_ANY_TEAM, 1);
+    while (Unit* u = NextUnitWalk(&w)) UpdateAvtAni(&u->avt);
 }
 
 void SetEagleEyes(int on) {

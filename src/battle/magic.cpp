@@ -10,6 +10,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/stage.h"
 #include "battle/tower.h"
@@ -224,6 +225,7 @@ Unit* RaiseUnit(const MagicRec* m, int team, int kind) {
     u->avt.obj.y = (float)swTY;
     u->avt.obj.z = o->z;
     u->avt.homeZ = z;
+    SetUnitLane(u);
     return u;
 }
 
@@ -615,8 +617,17 @@ void DelMagic(MagicRec* m) {
 }
 
 // ---- MoveMagicAll: each live magic past its delay moves by its type, then its
-// hit test (a trap tests in its own step, a summon has ended), then its life.
+// hit test (a trap tests in its own step, a summon has ended), then its life; the
+// hit tests walk the unit lane.
+static void MoveMagics();
+
 void MoveMagicAll() {
+    OpenUnitLane();
+    MoveMagics();
+    CloseUnitLane();
+}
+
+static void MoveMagics() {
     for (int i = 0; i < MAGIC_COUNT; i++) {
         MagicRec* m = &Magic[i];
         if (!m->live) continue;
@@ -709,9 +720,10 @@ int CheckMagicCol(int index) {
 
     if (GetSkillI16(s, SKILL_USE) == SKILL_BUFF_USE) {
         int value = Trunc(GetSkillArg(s)), seconds = GetSkillBuffSec(s);
-        for (int i = 0; i < UNIT_COUNT; i++) {
-            Unit* u = &stUnit[i];
-            if (!u->active || !u->live || u->castSkill || u->avt.team != m->side) continue;
+        UnitWalk w;
+        StartUnitWalkNear(&w, m->side, o->x, GetHitReach(o));
+        while (Unit* u = NextUnitWalk(&w)) {
+            if (u->castSkill) continue;
             if (IsAttObj(o, &u->avt.obj)) SetAvtBuff(&u->avt, effect, value, seconds);
         }
         return 0;
@@ -719,10 +731,12 @@ int CheckMagicCol(int index) {
 
     int foe = 1 - m->side;
     int damageOrder = effect == SKILL_EFFECT_PERCENT || effect == SKILL_EFFECT_FIXED;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    float reach = GetHitReach(o);
+    UnitWalk bw;
+    StartUnitWalkNear(&bw, foe, o->x, reach);
+    while (Unit* u = NextUnitWalk(&bw)) {
         Avatar* a = &u->avt;
-        if (!u->active || !u->live || !u->barricade || u->castSkill || a->team != foe) continue;
+        if (!u->barricade || u->castSkill) continue;
         if (a->hitGamma > 0 || a->hp <= 0 || !IsAttObj(o, &a->obj)) continue;
         int d = Trunc(GetMagicDamage(m, a));
         if (d <= 0) continue;
@@ -733,11 +747,12 @@ int CheckMagicCol(int index) {
         return -1;
     }
 
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalkNear(&w, foe, o->x, reach);
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
-        if (!u->active || !u->live || u->barricade || u->underground || u->castSkill) continue;
-        if (a->team != foe || a->hitGamma > 0 || a->hp <= 0) continue;
+        if (u->barricade || u->underground || u->castSkill) continue;
+        if (a->hitGamma > 0 || a->hp <= 0) continue;
         if (m->type == MAGICT_TARGETED && &a->obj != m->target) continue;
         if (!IsAttObj(o, &a->obj)) continue;
         int d = Trunc(GetMagicDamage(m, a));

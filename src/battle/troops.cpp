@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "actors/unit.h"
 #include "actors/unitai.h"
+#include "actors/unitlane.h"
 #include "battle/stage.h"
 #include "graphics/sound.h"
 #include "host/gamestate.h"
@@ -52,6 +53,7 @@ int MakeCaster(int kind) {
     if (!u) return 0;
     u->avt.obj.z = (float)(int)co->z;
     u->avt.homeZ = (int)u->avt.obj.z;
+    SetUnitLane(u);
     u->castSkill = u->avt.skillNo;
     UseUnitSkill(u, u->avt.skillNo, dtm.troopSkillLevel);
     // The cast's frame data now: the unit update counts the caster out by its length.
@@ -106,10 +108,11 @@ int StartTroops(int kind, int slot) {
 // and one-shot casters keep their way, and the last column stays where it is.
 void MoveCol_Forward(int) {
     int last = stBattle.cellWidth > 0 ? swMapW / stBattle.cellWidth : 0;
-    for (int i = 0; i < UNIT_COUNT; i++) {
-        Unit* u = &stUnit[i];
+    UnitWalk w;
+    StartUnitWalk(&w, TEAM_PLAYER, 1);
+    while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
-        if (!u->active || !u->live || a->team != TEAM_PLAYER || u == pm.champion) continue;
+        if (u == pm.champion) continue;
         if (a->hp <= 0 || u->castSkill || a->unitClass == UCLASS_MARCHER) continue;
         if (a->aiState == AISTATE_RUSH || u->laneColumn >= last) continue;
         u->laneColumn++;

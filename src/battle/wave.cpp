@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "actors/tables.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/flow.h"
 #include "battle/stage.h"
@@ -46,6 +47,7 @@ void SetLaneDepth(Unit* u, int y, int offset) {
     o->y = (float)stBattle.laneTop;
     o->z = (float)depth;
     u->avt.homeZ = depth;
+    SetUnitLane(u);
 }
 
 // ---- the regen-spot placement shared by both modes: a random row near the spot,

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -50,8 +51,12 @@ struct EngState {
     EngColor clear;
     int stats;
 
-    EngRecord recs[ENG_MAX_RECORDS];
+    // The frame's records are added to recs[front]; sorting writes them in order
+    // into the other array, which then becomes the front one.
+    EngRecord recs[2][ENG_MAX_RECORDS];
+    int front;
     int recCount;
+    EngRecord blank;  // all zero
     int recDropped;
     char text[ENG_TEXT_ARENA];
     int textUsed;
@@ -73,6 +78,8 @@ struct EngState {
 };
 
 EngState eng;
+// The z-order group of each record while the list is sorted.
+uint8_t engGroupOf[ENG_MAX_RECORDS];
 std::atomic<int> engPaused(0);
 
 void EngApplyFit() {
@@ -113,7 +120,10 @@ void EngModuleDir(char* out, int cap) {
     out[0] = 0;
     Dl_info info;
     if (dladdr((void*)&EngModuleDir, &info) && info.dli_fname) {
-        snprintf(out, cap, "%s", info.dli_fname);
+        // The loader names a program as it was started ("./prog"): made absolute,
+        // the walk up to the package directory works from any working directory.
+        char full[PATH_MAX];
+        snprintf(out, cap, "%s", realpath(info.dli_fname, full) ? full : info.dli_fname);
         char* slash = strrchr(out, '/');
         if (slash) *slash = 0; else snprintf(out, cap, ".");
     }
@@ -175,13 +185,71 @@ bool EngRecordLess(const EngRecord& a, const EngRecord& b) {
     return a.z != b.z ? a.z < b.z : a.seq < b.seq;
 }
 
+enum { ENG_SORT_GROUPS = 64 };
+
+// Orders n records by (z, seq). A frame uses a few z-orders, each in a run of
+// records added in call order, so the records are counted into their z-order's
+// group and copied once into `out` group by group, keeping the call order within
+// each: the order a stable sort by z gives. Returns the array that holds the order:
+// `in` itself when it was in order already, or when the list holds more z-orders
+// than the groups (or records not in call order), which are sorted in place.
+EngRecord* EngSortRecords(EngRecord* in, int n, EngRecord* out) {
+    int groupZ[ENG_SORT_GROUPS], groupCount[ENG_SORT_GROUPS], groupStart[ENG_SORT_GROUPS];
+    int groups = 0, last = -1, ordered = 1;
+    for (int i = 0; i < n; i++) {
+        int z = in[i].z;
+        if (i > 0) {
+            if (in[i].seq <= in[i - 1].seq) groups = ENG_SORT_GROUPS + 1;
+            if (z < in[i - 1].z) ordered = 0;
+        }
+        if (groups > ENG_SORT_GROUPS) break;
+        if (last < 0 || groupZ[last] != z) {
+            last = 0;
+            while (last < groups && groupZ[last] != z) last++;
+            if (last == groups) {
+                if (groups == ENG_SORT_GROUPS) {
+                    groups++;
+                    break;
+                }
+                groupZ[groups] = z;
+                groupCount[groups++] = 0;
+            }
+        }
+        groupCount[last]++;
+        engGroupOf[i] = (uint8_t)last;
+    }
+    if (groups > ENG_SORT_GROUPS) {
+        std::sort(in, in + n, EngRecordLess);
+        return in;
+    }
+    if (ordered) return in;
+    // The groups in z-order; each starts where the lower ones end.
+    int rank[ENG_SORT_GROUPS];
+    for (int g = 0; g < groups; g++) {
+        int k = g;
+        while (k > 0 && groupZ[rank[k - 1]] > groupZ[g]) {
+            rank[k] = rank[k - 1];
+            k--;
+        }
+        rank[k] = g;
+    }
+    for (int k = 0, at = 0; k < groups; k++) {
+        groupStart[rank[k]] = at;
+        at += groupCount[rank[k]];
+    }
+    for (int i = 0; i < n; i++) out[groupStart[engGroupOf[i]]++] = in[i];
+    return out;
+}
+
 EngRecord* EngAddRecord(int kind, int z) {
     if (eng.recCount >= ENG_MAX_RECORDS) {
         eng.recDropped++;
         return nullptr;
     }
-    EngRecord* r = &eng.recs[eng.recCount];
-    memset(r, 0, sizeof *r);
+    // Copied from the blank record: a few vector moves, where zeroing this size
+    // becomes a string instruction with a slow start.
+    EngRecord* r = &eng.recs[eng.front][eng.recCount];
+    *r = eng.blank;
     r->kind = kind;
     r->z = z;
     r->seq = eng.recCount++;
@@ -289,8 +357,9 @@ int EngRunFrame() {
     }
     if (eng.layer) eng.layer->draw();
 
-    std::sort(eng.recs, eng.recs + eng.recCount, EngRecordLess);
-    if (eng.be->present) eng.be->present(eng.recs, eng.recCount, eng.clear);
+    EngRecord* list = eng.recs[eng.front];
+    if (EngSortRecords(list, eng.recCount, eng.recs[!eng.front]) != list) eng.front = !eng.front;
+    if (eng.be->present) eng.be->present(eng.recs[eng.front], eng.recCount, eng.clear);
     return 1;
 }
 
@@ -411,7 +480,7 @@ void EngClearDisplayList() {
 
 const EngRecord* EngGetDisplayList(int* count) {
     if (count) *count = eng.recCount;
-    return eng.recs;
+    return eng.recs[eng.front];
 }
 
 int EngDisplayListDropped() { return eng.recDropped; }

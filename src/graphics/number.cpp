@@ -1,8 +1,6 @@
 // number.cpp - digit fonts laid out as pictures, gauges, and the modal yes/no box.
 #include "graphics/number.h"
 
-#include <stdio.h>
-
 #include "graphics/draw.h"
 #include "graphics/text.h"
 #include "host/host.h"
@@ -92,18 +90,33 @@ void LayOut(int x, int y, const char* s, int count, int font, float scale) {
 }
 
 int SignY(int y, int font) { return font == 3 ? y + FONT3_SIGN_DROP : y; }
+
+// The decimal text of a value, as "%d" writes it, into s (TEXT_MAX holds any int):
+// the HUD writes several numbers a frame, and this avoids the formatted printing.
+void DecimalText(char* s, int value) {
+    char digits[TEXT_MAX];
+    int n = 0;
+    unsigned int v = value < 0 ? 0u - (unsigned int)value : (unsigned int)value;
+    do {
+        digits[n++] = (char)('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0) *s++ = '-';
+    while (n) *s++ = digits[--n];
+    *s = 0;
+}
 }  // namespace
 
 // ==================================================================== numbers
 int GetNumWidth(int value, int font) {
     char s[TEXT_MAX];
-    snprintf(s, sizeof s, "%d", value);
+    DecimalText(s, value);
     return TextWidth(s, font);
 }
 
 int DrawNum(int x, int y, int value, int font, int align) {
     char s[TEXT_MAX];
-    snprintf(s, sizeof s, "%d", value);
+    DecimalText(s, value);
     int W = TextWidth(s, font);
     NumCol = AlignStart(W, align);
     LayOut(x, y, s, TEXT_MAX, font, 0);
@@ -113,7 +126,7 @@ int DrawNum(int x, int y, int value, int font, int align) {
 float DrawNumEx(int x, int y, int value, int font, int align, float scale) {
     if (scale == 0) scale = 1;
     char s[TEXT_MAX];
-    snprintf(s, sizeof s, "%d", value);
+    DecimalText(s, value);
     NumCol = AlignStart((int)(TextWidth(s, font) * scale), align);
     LayOut(x, y, s, TEXT_MAX, font, scale);
     return NumCol;
@@ -126,10 +139,11 @@ int DrawNum00(int x, int y, int value, int font, int align, float scale) {
     char s[TEXT_MAX];
     int width;
     if (value <= 9) {
-        snprintf(s, sizeof s, "0%d", value);
+        s[0] = '0';
+        DecimalText(s + 1, value);
         width = GetNumWidth(value, font) + Width(Glyph(font, 0));
     } else {
-        snprintf(s, sizeof s, "%d", value);
+        DecimalText(s, value);
         width = GetNumWidth(value, font);
     }
     int W = (int)(width * scale);

@@ -6,6 +6,7 @@
 #include "actors/behaviour.h"
 #include "actors/player.h"
 #include "actors/unit.h"
+#include "actors/unitlane.h"
 #include "battle/effect.h"
 #include "battle/magic.h"
 #include "battle/stage.h"
@@ -87,8 +88,10 @@ void SetUpPreview(int s) {
     SetCam(nullptr, scrWidth, scrHeight, 0, 0, swMapW, swMapH);
     SetCamPos(CAM_X, scrCy - CAM_DROP);
     SetCamLock(1);
-    for (int i = 0; i < UNIT_COUNT; i++)
-        if (stUnit[i].active && &stUnit[i] != pm.champion) FreeUnit(&stUnit[i]);
+    UnitWalk w;
+    StartUnitWalk(&w, WALK_ANY_TEAM, 0);
+    while (Unit* u = NextUnitWalk(&w))
+        if (u != pm.champion) FreeUnit(u);
     DelMagicAll();
     InitFXAll();
     InitParticleAll();

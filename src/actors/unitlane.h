@@ -1,0 +1,93 @@
+// unitlane.h - the units of each side along the lane: the one walk over the unit
+// pool for every pass that keeps the units of a team (and, for the searches and
+// hit tests, only those near a point of the lane).
+//
+// Design. The lane holds, for each side, a bit per pool index in the bucket of the
+// unit's x (LANE_WIDTH pixels a bucket), in the cell of that bucket for its depth z
+// (LANE_BAND pixels a band) and in the side's whole-pool mask. A walk
+// ORs the masks of the buckets it covers and visits the set bits in ascending
+// index, re-reading the masks of the current 64-unit word whenever a bit of the
+// lane has changed since (a made, moved or freed unit) or the word is new, then
+// applies the exact filter (active, the team, live) to the record itself: the
+// visits are the plain pool scan's, in pool order, minus units that cannot pass
+// the caller's own range test. Units made, moved or freed during a walk are seen
+// exactly as the plain scan would see them.
+//
+// Invariant, while the lane is open: every active unit has its bit set in the
+// bucket of its current x and the cell of its current z (the wild bucket, always
+// walked, when x or z is not a finite number) and in its side's mask, and
+// laneReach is at least max(|body.x1|, |body.x2|) and laneDepth at least
+// max(|body.z1|, |body.z2|) of every active unit. A near walk visits every bucket
+// within reach + laneReach + 2 of its centre (2 for the truncation of box tests to
+// whole pixels; a walk for distance tests, or one narrowed to the distance of the
+// nearest unit found, needs no body bound), so a unit whose body or point could
+// meet the caller's test is
+// never left out; the caller's test decides. A point walk covers only the depth
+// bands within its span of the centre's z as well. A unit made during a walk with a wider
+// body than any before it widens the walk's buckets from its next step.
+//
+// The lane is opened by the passes that search and hit (DoUnitAll, MoveMagicAll,
+// DoBulletAll), rebuilt from the pool when the outermost pass opens it, and kept
+// right by the places that move a unit or change its body within those passes:
+// SetUnitLane after a unit's turn and its movement step, after placing a made or
+// raised unit, ClearUnitLane when a record is freed. Outside an open lane a walk
+// reads the pool index by index, so callers that change records by hand between
+// passes always get the plain result. Debug builds check the invariant at the
+// start of every walk of an open lane and stop at the first unit that breaks it.
+#ifndef HALVORAN_ACTORS_UNITLANE_H
+#define HALVORAN_ACTORS_UNITLANE_H
+
+#include <stdint.h>
+
+#include "actors/unit.h"
+
+enum { LANE_WIDTH = 32, LANE_BUCKETS = 128, LANE_BAND = 32, LANE_BANDS = 8, LANE_WORDS = UNIT_COUNT / 64,
+       LANE_SIDES = 3 };
+enum { WALK_ANY_TEAM = -1 };
+
+// One walk over the pool: the active units of a team (or of every team), live
+// ones only unless asked, optionally only those near a point.
+struct UnitWalk {
+    int team;         // the team walked, or WALK_ANY_TEAM
+    int live;         // 1: live units only; 0: every active unit
+    int first, last;  // buckets covered; first < 0: the whole pool
+    int next;         // the next pool index to look at
+    float x, z, reach;  // the centre (z not a number: unknown) and reach of a near walk
+    int bodies;       // 1: the reach is to bodies (the lane's body bound is added)
+    int near, far;    // depth bands covered by a point walk; near < 0: every band
+    float depth;      // how deep a box walk reaches from z to a body; < 0 any depth
+    float laneReach, laneDepth;  // the body bounds its buckets were chosen with
+    uint64_t bits;    // the covered bits of word `word` as of lane change `stamp`
+    int word;
+    uint32_t stamp;
+};
+
+// ------------------------------------------------------------------ lane upkeep
+void OpenUnitLane();              // a searching pass starts (the outermost rebuilds)
+void CloseUnitLane();             // ... and ends
+int  IsUnitLaneOpen();
+void SetUnitLane(const Unit* u);  // the unit was made, placed or moved (no-op when closed)
+void ClearUnitLane(const Unit* u);  // the record is freed (no-op when closed)
+int  CheckUnitLane();             // index of the first unit breaking the invariant, or -1
+
+// ------------------------------------------------------------------ walks
+void  StartUnitWalk(UnitWalk* w, int team, int live);  // anywhere on the lane
+// Live units whose body may come within `reach` of x along the lane (box tests).
+void  StartUnitWalkNear(UnitWalk* w, int team, float x, float reach);
+// ... from the object, a box test reaching `depth` from its z to a body's box (the
+// lane's body bound is added; negative: any depth).
+void  StartUnitWalkNearObj(UnitWalk* w, int team, const GameObj* at, float reach, float depth);
+// Live units whose point may lie within `reach` of the object's point (distance
+// tests on x and z); the whole pool when its z is not a finite number.
+void  StartUnitWalkWithin(UnitWalk* w, int team, const GameObj* at, float reach);
+Unit* NextUnitWalk(UnitWalk* w);  // the next unit in pool order, or null
+// A nearest-first search that has found a unit at distance d needs no unit whose x
+// is farther than d from the centre: the rest of the walk covers that reach only.
+void  NarrowUnitWalk(UnitWalk* w, double reach);
+
+// Half-width along x of the hit boxes an attack frame tests (the reach of IsAttObj
+// from the attacker's position), and of the body box (IsColObj).
+float GetHitReach(const GameObj* o);
+float GetBodyReach(const GameObj* o);
+
+#endif
