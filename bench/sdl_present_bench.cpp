@@ -1,8 +1,15 @@
-// sdl_present_bench.cpp - 2000 sprites of one atlas texture per frame through the
-// desktop backend (display list, sort, present) beside a plain loop of
-// SDL_RenderCopyExF drawing the same sprites, in the same run and renderer.
-// Without a display it draws offscreen; the renderer's name is in the context.
-// Argument: 0 upright sprites, 1 rotated ones.
+// sdl_present_bench.cpp - the desktop backend's drawing beside plain SDL loops of
+// the same sprites, in the same run and renderer (the one the backend opened, with
+// the hints it sets: render batching on). Without a display it draws offscreen; the
+// renderer's name and the batching hint are in the context.
+// - BM_GameListPresent: the display list of a heavy battle frame of the game (100
+//   enemies, 60 troops, magic, effects, flags, the HUD), presented by the backend
+//   and drawn by a plain SDL loop from the same records turned into SDL draw
+//   arguments beforehand, the two interleaved frame by frame; counters: both times
+//   and their ratio beside its target (not above 1).
+// - 2000 sprites of one atlas texture per frame through the backend (display list,
+//   sort, present) beside a plain loop of SDL_RenderCopyExF drawing the same
+//   sprites. Argument: 0 upright sprites, 1 rotated ones.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,14 +17,23 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <string>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/sdl/backend_sdl.h"
 #include "graphics/draw.h"
+#include "host/gamestate.h"
 #include "host/host.h"
+#include "host/screens.h"
+#include "progression/dialog.h"
+#include "progression/tutorial.h"
 #include "resources/motfile.h"
+#include "support/battle_fill.h"
 
 namespace {
 
@@ -152,6 +168,150 @@ void BM_PlainRenderCopyEx(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
 }
 
+// ---- the game's display list
+AppDelegate benchApp;
+std::vector<EngRecord> gameList;  // the sprites of one heavy battle frame, in order
+EngColor gameClear;
+
+// One sprite as SDL draws it: the arguments the backend passes for the record.
+struct RawDraw {
+    SDL_Texture* tex;
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_FPoint centre;
+    double angle;
+    SDL_RendererFlip flip;
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+};
+std::vector<RawDraw> rawList;
+
+double ClockSeconds(clockid_t clock) {
+    timespec t;
+    clock_gettime(clock, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+double NowSeconds() { return ClockSeconds(CLOCK_MONOTONIC); }
+// The processor time of this thread: the submission of the draws, without the
+// rasteriser's own threads.
+double ThreadSeconds() { return ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+void Key(int key) {
+    swKey = key;
+    GameKeyPress();
+}
+
+// The game started on the backend, a heavy battle played for a while, the sprites
+// of its last frame kept (labels left out: the plain loop draws no text).
+int CaptureGameList() {
+    if (!EngRunApplication(&benchApp)) return 0;
+    for (int i = 0; i < 1200 && g.gameState != GS_TITLE; i++) {
+        EngRunFrame();
+        if (g.gameState == GS_LOGO && g.stateStep == LOGO_STEP_AGREE) Key(SELECT_YES_KEY);
+        usleep(1000000 / 60);  // the logo's waits run on the wall clock
+    }
+    if (g.gameState != GS_TITLE) return 0;
+    InitGameData();
+    for (int n = 1; n < TUTORIAL_COUNT; n++) dtm.tutorialDone[n] = 1;
+    OutfitPlayer();
+    dtm.worldIndex = 1;
+    dtm.stageIndex = 1;
+    SetGameState(GS_LOADSTAGE);
+    const BattleFill heavy = {100, 60, 32, 64, 256, 12, 1};
+    for (int f = 0; f < 150 && (g.gameState == GS_PLAY || g.gameState == GS_LOADSTAGE); f++) {
+        if (IsAlarm()) CloseAlarm();
+        if (g.gameState == GS_PLAY && f % 50 == 10) FillBattle(heavy);
+        EngRunFrame();
+    }
+    int n = 0;
+    const EngRecord* recs = EngGetDisplayList(&n);
+    for (int i = 0; i < n; i++)
+        if (recs[i].kind == ENG_REC_SPRITE) gameList.push_back(recs[i]);
+    gameClear = EngGetClearColor();
+    // The same sprites as SDL draw calls, placed as the backend places them.
+    float scale = EngGetViewScale(), fw = 0, fh = 0, ox = 0, oy = 0;
+    EngGetFrameSize(&fw, &fh);
+    EngGetViewOffset(&ox, &oy);
+    for (const EngRecord& r : gameList) {
+        const EngSprite& sp = r.sprite;
+        SDL_Texture* t = EngSdlTexture(EngTextureHandle(sp.texture));
+        float w = sp.srcW * sp.scaleX * scale, h = sp.srcH * sp.scaleY * scale;
+        float ax = sp.anchorX, ay = sp.anchorY;
+        int flip = (sp.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sp.flipY ? SDL_FLIP_VERTICAL : 0);
+        if (w < 0) {
+            w = -w;
+            ax = 1 - ax;
+            flip ^= SDL_FLIP_HORIZONTAL;
+        }
+        if (h < 0) {
+            h = -h;
+            ay = 1 - ay;
+            flip ^= SDL_FLIP_VERTICAL;
+        }
+        if (!t || sp.opacity == 0 || w <= 0 || h <= 0) continue;
+        float px = ox + sp.x * scale, py = fh - (oy + sp.y * scale);
+        SDL_FPoint c = {ax * w, (1 - ay) * h};
+        rawList.push_back(RawDraw{t, SDL_Rect{(int)sp.srcX, (int)sp.srcY, (int)sp.srcW, (int)sp.srcH},
+                                  SDL_FRect{px - c.x, py - c.y, w, h}, c, sp.rotation, (SDL_RendererFlip)flip,
+                                  sp.color.r, sp.color.g, sp.color.b, sp.opacity,
+                                  sp.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND});
+    }
+    EngRunLayer(nullptr);
+    return !gameList.empty();
+}
+
+void RawFrame(SDL_Renderer* r) {
+    SDL_SetRenderDrawColor(r, gameClear.r, gameClear.g, gameClear.b, gameClear.a);
+    SDL_RenderClear(r);
+    for (const RawDraw& d : rawList) {
+        SDL_SetTextureColorMod(d.tex, d.r, d.g, d.b);
+        SDL_SetTextureAlphaMod(d.tex, d.a);
+        SDL_SetTextureBlendMode(d.tex, d.blend);
+        SDL_RenderCopyExF(r, d.tex, &d.src, &d.dst, d.angle, &d.centre, d.flip);
+    }
+    SDL_RenderPresent(r);
+}
+
+void BM_GameListPresent(benchmark::State& state) {
+    SDL_Renderer* r = EngSdlRenderer();
+    const EngBackend* be = EngSdlBackend();
+    if (!r || gameList.empty()) {
+        state.SkipWithError("no game display list");
+        return;
+    }
+    // The two take turns in going first, so that neither always follows the other.
+    double backendTime = 0, rawTime = 0, backendCpu = 0, rawCpu = 0;
+    long turn = 0;
+    for (auto _ : state) {
+        double tb = 0, tr = 0;
+        for (int k = 0; k < 2; k++) {
+            int backend = (k + turn) % 2 == 0;
+            double t0 = NowSeconds(), c0 = ThreadSeconds();
+            if (backend)
+                be->present(gameList.data(), (int)gameList.size(), gameClear);
+            else
+                RawFrame(r);
+            double c = ThreadSeconds() - c0;
+            (backend ? tb : tr) = NowSeconds() - t0;
+            (backend ? backendCpu : rawCpu) += c;
+        }
+        turn++;
+        backendTime += tb;
+        rawTime += tr;
+        state.SetIterationTime(tb);
+    }
+    double n = (double)state.iterations();
+    state.counters["sprites"] = (double)gameList.size();
+    state.counters["raw_draws"] = (double)rawList.size();
+    state.counters["backend_ms"] = backendTime / n * 1000;
+    state.counters["raw_ms"] = rawTime / n * 1000;
+    state.counters["ratio"] = rawTime > 0 ? backendTime / rawTime : 0;
+    state.counters["ratio_target_max"] = 1;
+    state.counters["backend_thread_ms"] = backendCpu / n * 1000;
+    state.counters["raw_thread_ms"] = rawCpu / n * 1000;
+}
+BENCHMARK(BM_GameListPresent)->Unit(benchmark::kMillisecond)->MinTime(1)->UseManualTime();
+
 BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
 BENCHMARK(BM_CopyImageExFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
 BENCHMARK(BM_PlainRenderCopyEx)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.25)->UseRealTime();
@@ -164,6 +324,9 @@ int SetUpEngine() {
     char tmpl[] = "/tmp/halvoran-bench-XXXXXX";
     if (!mkdtemp(tmpl)) return 0;
     tmpDir = tmpl;
+    EngSetWritablePath((tmpDir + "/data").c_str());
+    EngSetSearchPath("resources-small");
+    if (!CaptureGameList()) fprintf(stderr, "sdl_present_bench: no game display list (is the package built?)\n");
     if (!MakeAtlas(tmpDir + "/atlas.png")) return 0;
     EngSetResourceRoot(tmpDir.c_str());
     EngSetSearchPath("");
@@ -201,6 +364,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::AddCustomContext("renderer", EngSdlRendererName());
+    const char* batching = SDL_GetHint(SDL_HINT_RENDER_BATCHING);
+    benchmark::AddCustomContext("render batching hint", batching ? batching : "(unset)");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     EngShutdown();

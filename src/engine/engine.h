@@ -2,9 +2,10 @@
 //
 // The engine owns the application, its frame loop and scheduler, one full-screen
 // layer that receives touches and draws, the per-frame display list of sprites and
-// labels, the texture cache, audio and file utilities. Two backends realise it:
-// `headless` (virtual clock, everything in memory, read by tests) and `sdl` (a real
-// window, renderer, text and audio). The game sees only this header.
+// labels, the texture cache, audio and file utilities. Three backends realise it:
+// `headless` (virtual clock, everything in memory, read by tests), `sdl` (a real
+// window, renderer, text and audio) and `gles` (the phone library: draws into the
+// OpenGL ES 2 context its host made current). The game sees only this header.
 //
 // Flow of one engine frame (EngRunFrame):
 //   1. backend input is polled; touches go to the layer's handlers, other events to
@@ -133,6 +134,7 @@ private:
 struct EngBackend;
 const EngBackend* EngHeadlessBackend();  // headless/backend_headless.cpp
 const EngBackend* EngSdlBackend();       // sdl/backend_sdl.cpp (halvoran_engine_sdl)
+const EngBackend* EngGlesBackend();      // gles/backend_gles.cpp (halvoran_engine_gles)
 
 enum { ENG_FLAG_RESIZABLE = 1, ENG_FLAG_FULLSCREEN = 2, ENG_FLAG_HIDDEN = 4 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/gles/backend_gles.h"
 #include "host/bridge.h"
 #include "host/gamestate.h"
 #include "host/host.h"
@@ -104,13 +105,17 @@ HALVORAN_RENDERER_JNI(jint, nativeSetDirs)(JNIEnv* env, jclass, jstring root, js
     return ok;
 }
 
+// ---- The engine draws into the shell's OpenGL ES context when one is current on
+// this thread, and runs headless (the frames drawn nowhere) when none is.
 HALVORAN_RENDERER_JNI(jint, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
     if (started) {
+        if (strcmp(EngBackendName(), "gles") == 0) EngGlesContextRecreated();
         EngReloadAllTextures();
         lastEvent = "event_come_to_foreground";
         return 1;
     }
-    if (!EngInit(EngHeadlessBackend(), width, height, 0)) return 0;
+    if (!EngInit(EngGlesBackend(), width, height, 0) && !EngInit(EngHeadlessBackend(), width, height, 0))
+        return 0;
     ApplyDirs();
     started = 1;
     return EngRunApplication(&app);

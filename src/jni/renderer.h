@@ -14,11 +14,14 @@
 // down (or up), and for a move all fingers that are down, so that a pinch and a
 // two-finger drag reach the touch layer as one event.
 //
-// The first nativeInit starts the engine (headless: the shell presents the frames)
-// and the application; a later one means the rendering context was lost and
-// re-created, so every texture is reloaded and "event_come_to_foreground" is
-// noted. Frames and touches must come from the rendering thread, one after
-// another; touches are delivered between frames.
+// The first nativeInit starts the engine and the application. With an OpenGL ES 2
+// context current on the calling thread (the shell's GL surface) the engine draws
+// each frame into it (the GLES backend: the shell swaps the buffers); without one
+// it runs headless and draws nowhere. A later nativeInit means the rendering
+// context was lost and re-created (it must be current then): every texture is
+// reloaded into it and "event_come_to_foreground" is noted. Frames and touches
+// must come from the rendering thread, one after another; touches are delivered
+// between frames.
 //
 // Read-only queries for the shell's tests:
 //

@@ -4,11 +4,11 @@
 #include "engine/sdl/backend_sdl.h"
 
 #include "engine/backend.h"
+#include "engine/sdl/audio_sdl.h"
+#include "engine/sdl/font_sdl.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <math.h>
 #include <stdio.h>
@@ -19,53 +19,16 @@ namespace {
 enum {
     SDLBE_TEX_SLOTS = ENG_MAX_TEXTURES * 2,  // backend handles 1.. (reloads reuse them)
     SDLBE_TEXT_SLOTS = 256,                  // rendered labels kept
-    SDLBE_TEXT_KEY = 512,                    // text bytes compared in full
-    SDLBE_FONT_SLOTS = 24,                   // open (font file, pixel size) pairs
-    SDLBE_FONT_NAMES = 16,                   // font names resolved to files
-    SDLBE_MUSIC_SLOTS = 8,
-    SDLBE_CHANNELS = 32,
     SDLBE_FINGER_BASE = 10,                  // touch ids of screen fingers
-    SDLBE_MAX_PX = 512,                      // largest label font size in pixels
-    SDLBE_MAX_WRAP = 8192,                   // widest label wrap width in pixels
+    SDLBE_MAX_PX = SDL_TEXT_MAX_PX,          // largest label font size in pixels
+    SDLBE_MAX_WRAP = SDL_TEXT_MAX_WRAP,      // widest label wrap width in pixels
 };
 
 struct SdlText {
     int used;
-    uint64_t hash;
-    int len;
-    char text[SDLBE_TEXT_KEY];
-    char font[ENG_NAME_MAX];
-    int px, wrap, hAlign;
+    SdlTextKey key;
     SDL_Texture* tex;  // white text; the label's colour is applied as colour mod
     int w, h;
-    long lastUse;
-};
-
-struct SdlFont {
-    int used;
-    char path[ENG_PATH_MAX];
-    int px;
-    TTF_Font* font;
-    long lastUse;
-};
-
-struct SdlFontName {
-    int used;
-    char name[ENG_NAME_MAX];
-    char path[ENG_PATH_MAX];  // "" when the package has no such font
-};
-
-struct SdlChunk {
-    int used;
-    char path[ENG_PATH_MAX];
-    Mix_Chunk* chunk;
-    long lastUse;
-};
-
-struct SdlMusic {
-    int used;
-    char path[ENG_PATH_MAX];
-    Mix_Music* music;
     long lastUse;
 };
 
@@ -79,7 +42,7 @@ struct SdlState {
     SDL_Window* window;
     SDL_Renderer* renderer;
     char rendererName[32];
-    int ttfOn, imgOn, audioOn;
+    int imgOn;
     int pendingResize;
     Uint64 perfStart;
     double perfFreq;
@@ -87,15 +50,9 @@ struct SdlState {
     SDL_Texture* tex[SDLBE_TEX_SLOTS];
 
     SdlText text[SDLBE_TEXT_SLOTS];
-    SdlFont fonts[SDLBE_FONT_SLOTS];
-    SdlFontName names[SDLBE_FONT_NAMES];
     long useClock;
     long textRendered, textReused;
     long uploads;  // textures created from pixels: pictures and rendered labels
-
-    SdlChunk chunks[ENG_MAX_SOUNDS];
-    SdlMusic music[SDLBE_MUSIC_SLOTS];
-    Mix_Music* playing;
 
     int mouseDown;
     int pinchOn;
@@ -110,14 +67,6 @@ struct SdlState {
 };
 
 SdlState sdl;
-
-uint64_t SdlHash(const char* s, int* len) {
-    uint64_t h = 1469598103934665603ull;
-    int n = 0;
-    for (; s[n]; n++) h = (h ^ (unsigned char)s[n]) * 1099511628211ull;
-    *len = n;
-    return h;
-}
 
 // ==================================================================== view mapping
 // Engine coordinates (design points, y up) to window pixels (y down).
@@ -191,109 +140,6 @@ int SdlOpenRenderer(int w, int h, int flags) {
     return 1;
 }
 
-// ==================================================================== audio
-void SdlOpenAudio() {
-    sdl.audioOn = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(SDLBE_CHANNELS);
-    sdl.audioOn = 1;
-}
-
-void SdlCloseAudio() {
-    if (!sdl.audioOn) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (SdlChunk& c : sdl.chunks)
-        if (c.used && c.chunk) Mix_FreeChunk(c.chunk);
-    for (SdlMusic& m : sdl.music)
-        if (m.used && m.music) Mix_FreeMusic(m.music);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    sdl.audioOn = 0;
-}
-
-Mix_Chunk* SdlChunkFor(const char* path) {
-    if (!sdl.audioOn || !path) return nullptr;
-    SdlChunk* victim = &sdl.chunks[0];
-    for (SdlChunk& c : sdl.chunks) {
-        if (c.used && strcmp(c.path, path) == 0) {
-            c.lastUse = ++sdl.useClock;
-            return c.chunk;
-        }
-        if (victim->used && (!c.used || c.lastUse < victim->lastUse)) victim = &c;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
-    if (!chunk) return nullptr;
-    if (victim->used && victim->chunk) Mix_FreeChunk(victim->chunk);  // halts its channels
-    victim->used = 1;
-    snprintf(victim->path, sizeof victim->path, "%s", path);
-    victim->chunk = chunk;
-    victim->lastUse = ++sdl.useClock;
-    return chunk;
-}
-
-Mix_Music* SdlMusicFor(const char* path) {
-    if (!sdl.audioOn || !path) return nullptr;
-    SdlMusic* victim = nullptr;
-    for (SdlMusic& m : sdl.music) {
-        if (m.used && strcmp(m.path, path) == 0) {
-            m.lastUse = ++sdl.useClock;
-            return m.music;
-        }
-        if (m.used && m.music == sdl.playing) continue;  // never evict what plays
-        if (!victim || (victim->used && (!m.used || m.lastUse < victim->lastUse))) victim = &m;
-    }
-    if (!victim) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(path);
-    if (!music) return nullptr;
-    if (victim->used && victim->music) Mix_FreeMusic(victim->music);
-    victim->used = 1;
-    snprintf(victim->path, sizeof victim->path, "%s", path);
-    victim->music = music;
-    victim->lastUse = ++sdl.useClock;
-    return music;
-}
-
-int SdlVolume(float v) { return (int)(v <= 0 ? 0 : v >= 1 ? MIX_MAX_VOLUME : v * MIX_MAX_VOLUME + 0.5f); }
-
-void SdlMusicPreload(const char* path) { SdlMusicFor(path); }
-
-void SdlMusicPlay(const char* path, int loop) {
-    Mix_Music* m = SdlMusicFor(path);
-    if (!m) return;
-    if (Mix_PlayMusic(m, loop ? -1 : 0) == 0) sdl.playing = m;
-}
-
-void SdlMusicStop() {
-    if (!sdl.audioOn) return;
-    Mix_HaltMusic();
-    sdl.playing = nullptr;
-}
-
-void SdlMusicPause() { if (sdl.audioOn) Mix_PauseMusic(); }
-void SdlMusicResume() { if (sdl.audioOn) Mix_ResumeMusic(); }
-void SdlMusicVolume(float v) { if (sdl.audioOn) Mix_VolumeMusic(SdlVolume(v)); }
-void SdlEffectPreload(const char* path) { SdlChunkFor(path); }
-
-int SdlEffectPlay(const char* path, int loop) {
-    Mix_Chunk* c = SdlChunkFor(path);
-    if (!c) return 0;
-    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    return ch >= 0 ? ch + 1 : 0;
-}
-
-void SdlEffectsStop() { if (sdl.audioOn) Mix_HaltChannel(-1); }
-void SdlEffectsPause() { if (sdl.audioOn) Mix_Pause(-1); }
-void SdlEffectsResume() { if (sdl.audioOn) Mix_Resume(-1); }
-void SdlEffectsVolume(float v) { if (sdl.audioOn) Mix_Volume(-1, SdlVolume(v)); }
-
 // ==================================================================== textures
 int SdlTextureCreate(const unsigned char* data, int size, int* w, int* h) {
     if (!sdl.renderer || !data || size <= 0) return 0;
@@ -328,130 +174,21 @@ void SdlTextureParams(int handle, int linear, int) {
     SDL_SetTextureScaleMode(sdl.tex[handle], linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-// ==================================================================== fonts
-// ---- A label's font as the package has it: the name itself, or a bare name
-// such as "LithosPro-Regular" as fonts/<name>.ttf or .otf. Cached per name.
-const char* SdlPackageFont(const char* name) {
-    if (!name || !name[0] || strlen(name) >= ENG_NAME_MAX) return nullptr;
-    for (SdlFontName& n : sdl.names)
-        if (n.used && strcmp(n.name, name) == 0) return n.path[0] ? n.path : nullptr;
-    SdlFontName* slot = &sdl.names[0];
-    for (SdlFontName& n : sdl.names) {
-        if (!n.used) {
-            slot = &n;
-            break;
-        }
-    }
-    memset(slot, 0, sizeof *slot);
-    slot->used = 1;
-    snprintf(slot->name, sizeof slot->name, "%s", name);
-    if (!EngFullPathForFile(name, slot->path, sizeof slot->path)) {
-        struct Form {
-            const char *dir, *ext;
-        };
-        static const Form forms[] = {{"fonts/", ".ttf"}, {"fonts/", ".otf"}, {"fonts/", ""}, {"", ".ttf"}, {"", ".otf"}};
-        char probe[ENG_NAME_MAX + 16];
-        for (const Form& f : forms) {
-            snprintf(probe, sizeof probe, "%s%s%s", f.dir, name, f.ext);
-            if (EngFullPathForFile(probe, slot->path, sizeof slot->path)) break;
-        }
-    }
-    return slot->path[0] ? slot->path : nullptr;
-}
-
-TTF_Font* SdlOpenFont(const char* path, int px) {
-    if (!path) return nullptr;
-    SdlFont* victim = &sdl.fonts[0];
-    for (SdlFont& f : sdl.fonts) {
-        if (f.used && f.px == px && strcmp(f.path, path) == 0) {
-            f.lastUse = ++sdl.useClock;
-            return f.font;
-        }
-        if (victim->used && (!f.used || f.lastUse < victim->lastUse)) victim = &f;
-    }
-    TTF_Font* font = TTF_OpenFontIndex(path, px, 0);
-    if (!font) return nullptr;
-    if (victim->used && victim->font) TTF_CloseFont(victim->font);
-    victim->used = 1;
-    snprintf(victim->path, sizeof victim->path, "%s", path);
-    victim->px = px;
-    victim->font = font;
-    victim->lastUse = ++sdl.useClock;
-    return font;
-}
-
-// Next code point of UTF-8 text; malformed bytes come out as themselves.
-uint32_t SdlNextCodePoint(const unsigned char** p) {
-    const unsigned char* s = *p;
-    uint32_t c = s[0];
-    int n = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0xF8) n = 0;
-    uint32_t cp = n == 3 ? c & 0x07 : n == 2 ? c & 0x0F : n == 1 ? c & 0x1F : c;
-    int i = 1;
-    for (; i <= n; i++) {
-        if ((s[i] & 0xC0) != 0x80) break;
-        cp = cp << 6 | (s[i] & 0x3F);
-    }
-    if (i <= n) {
-        *p = s + 1;
-        return c;
-    }
-    *p = s + n + 1;
-    return cp;
-}
-
-int SdlCovers(TTF_Font* font, const char* text) {
-    const unsigned char* p = (const unsigned char*)text;
-    while (*p) {
-        uint32_t cp = SdlNextCodePoint(&p);
-        if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) return 0;
-    }
-    return 1;
-}
-
-// ---- The label's face from the package (the default face for a name the package
-// lacks) when it has every glyph of the text, else the package's fallback face
-// when that one has them, so Korean and Japanese show in a Latin-only face. Fonts
-// are never looked for outside the package.
-TTF_Font* SdlFontFor(const char* name, int px, const char* text) {
-    const char* path = SdlPackageFont(name);
-    TTF_Font* own = SdlOpenFont(path ? path : SdlPackageFont(ENG_DEFAULT_FONT), px);
-    if (own && SdlCovers(own, text)) return own;
-    TTF_Font* fallback = SdlOpenFont(SdlPackageFont(ENG_FALLBACK_FONT), px);
-    if (fallback && (SdlCovers(fallback, text) || !own)) return fallback;
-    return own;
-}
-
 // ==================================================================== text cache
-int SdlTextMatches(const SdlText& t, uint64_t hash, int len, const char* text, const char* font,
-                   int px, int wrap, int hAlign) {
-    return t.used && t.hash == hash && t.len == len && t.px == px && t.wrap == wrap &&
-           t.hAlign == hAlign && strncmp(t.text, text, SDLBE_TEXT_KEY - 1) == 0 &&
-           strcmp(t.font, font) == 0;
-}
-
 // ---- The rendered texture of a text: from the cache, or rendered into the least
 // recently used slot. The texture is white; colour and opacity come from mods.
 SdlText* SdlTextFor(const char* text, const char* font, int px, int wrap, int hAlign) {
-    if (!font) font = "";
-    int len = 0;
-    uint64_t hash = SdlHash(text, &len);
+    SdlTextProbe probe = SdlMakeTextProbe(text, font, px, wrap, hAlign);
     SdlText* victim = &sdl.text[0];
     for (SdlText& t : sdl.text) {
-        if (SdlTextMatches(t, hash, len, text, font, px, wrap, hAlign)) {
+        if (t.used && SdlTextKeyIs(t.key, probe)) {
             t.lastUse = ++sdl.useClock;
             sdl.textReused++;
             return &t;
         }
         if (victim->used && (!t.used || t.lastUse < victim->lastUse)) victim = &t;
     }
-    if (!sdl.ttfOn || strlen(font) >= ENG_NAME_MAX) return nullptr;
-    TTF_Font* f = SdlFontFor(font, px, text);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, hAlign == ENG_HALIGN_CENTER  ? TTF_WRAPPED_ALIGN_CENTER
-                               : hAlign == ENG_HALIGN_RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
-                                                            : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text, SDL_Color{255, 255, 255, 255}, (Uint32)wrap);
+    SDL_Surface* s = SdlRenderText(text, probe.font, px, wrap, hAlign);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl.renderer, s);
     int w = s->w, h = s->h;
@@ -461,13 +198,7 @@ SdlText* SdlTextFor(const char* text, const char* font, int px, int wrap, int hA
     if (victim->used && victim->tex) SDL_DestroyTexture(victim->tex);
     memset(victim, 0, sizeof *victim);
     victim->used = 1;
-    victim->hash = hash;
-    victim->len = len;
-    snprintf(victim->text, sizeof victim->text, "%s", text);
-    snprintf(victim->font, sizeof victim->font, "%s", font);
-    victim->px = px;
-    victim->wrap = wrap;
-    victim->hAlign = hAlign;
+    SdlStoreTextKey(&victim->key, probe);
     victim->tex = tex;
     victim->w = w;
     victim->h = h;
@@ -483,17 +214,21 @@ void SdlDropTexts() {
     memset(sdl.text, 0, sizeof sdl.text);
 }
 
-void SdlCloseFonts() {
-    for (SdlFont& f : sdl.fonts)
-        if (f.used && f.font) TTF_CloseFont(f.font);
-    memset(sdl.fonts, 0, sizeof sdl.fonts);
-    memset(sdl.names, 0, sizeof sdl.names);
-}
-
 // ==================================================================== drawing
-void SdlDrawSprite(const EngSprite& s, float scale) {
+// A frame's view mapping, read once, and the modulation last set on a sprite's
+// picture: a run of sprites of one picture with one tint, opacity and blending sets
+// them once.
+struct SdlFrameState {
+    float scale, offX, offY, frameH;
+    SDL_Texture* tex;
+    EngColor color;
+    uint8_t opacity, additive;
+};
+
+void SdlDrawSprite(const EngSprite& s, SdlFrameState* f) {
     SDL_Texture* t = EngSdlTexture(EngTextureHandle(s.texture));
     if (!t || s.opacity == 0) return;
+    float scale = f->scale;
     float w = s.srcW * s.scaleX * scale, h = s.srcH * s.scaleY * scale;
     float ax = s.anchorX, ay = s.anchorY;
     int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -509,15 +244,23 @@ void SdlDrawSprite(const EngSprite& s, float scale) {
         flip ^= SDL_FLIP_VERTICAL;
     }
     if (w <= 0 || h <= 0) return;
-    float px, py;
-    SdlToPixels(s.x, s.y, &px, &py);
+    // As SdlToPixels maps it, with the frame's mapping.
+    float px = f->offX + s.x * scale, py = f->frameH - (f->offY + s.y * scale);
     // The anchor is measured upwards from the bottom edge; SDL's centre from the top.
     SDL_FPoint c = {ax * w, (1 - ay) * h};
     SDL_FRect dst = {px - c.x, py - c.y, w, h};
     SDL_Rect src = {(int)s.srcX, (int)s.srcY, (int)s.srcW, (int)s.srcH};
-    SDL_SetTextureColorMod(t, s.color.r, s.color.g, s.color.b);
-    SDL_SetTextureAlphaMod(t, s.opacity);
-    SDL_SetTextureBlendMode(t, s.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    uint8_t additive = s.additive ? 1 : 0;
+    if (t != f->tex || s.color.r != f->color.r || s.color.g != f->color.g || s.color.b != f->color.b ||
+        s.opacity != f->opacity || additive != f->additive) {
+        SDL_SetTextureColorMod(t, s.color.r, s.color.g, s.color.b);
+        SDL_SetTextureAlphaMod(t, s.opacity);
+        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        f->tex = t;
+        f->color = s.color;
+        f->opacity = s.opacity;
+        f->additive = additive;
+    }
     SDL_RenderCopyExF(sdl.renderer, t, &src, &dst, s.rotation, &c, (SDL_RendererFlip)flip);
 }
 
@@ -554,10 +297,13 @@ void SdlDrawLabel(const EngLabel& l, float scale) {
 void SdlDrawFrame(const EngRecord* recs, int count, EngColor clear) {
     SDL_SetRenderDrawColor(sdl.renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(sdl.renderer);
-    float scale = EngGetViewScale();
+    float scale = EngGetViewScale(), frameW = 0;
+    SdlFrameState f = {scale, 0, 0, 0, nullptr, {}, 0, 0};
+    EngGetFrameSize(&frameW, &f.frameH);
+    EngGetViewOffset(&f.offX, &f.offY);
     for (int i = 0; i < count; i++) {
         if (recs[i].kind == ENG_REC_SPRITE)
-            SdlDrawSprite(recs[i].sprite, scale);
+            SdlDrawSprite(recs[i].sprite, &f);
         else if (recs[i].kind == ENG_REC_LABEL)
             SdlDrawLabel(recs[i].label, scale);
     }
@@ -806,7 +552,7 @@ int SdlInit(int frameW, int frameH, int flags) {
         return 0;
     }
     sdl.imgOn = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    sdl.ttfOn = TTF_Init() == 0;
+    SdlOpenFonts();
     SdlOpenAudio();
     sdl.perfFreq = (double)SDL_GetPerformanceFrequency();
     sdl.perfStart = SDL_GetPerformanceCounter();
@@ -820,7 +566,6 @@ void SdlShutdown() {
     SdlCloseAudio();
     SdlDropTexts();
     SdlCloseFonts();
-    if (sdl.ttfOn) TTF_Quit();
     if (sdl.imgOn) IMG_Quit();
     for (SDL_Texture*& t : sdl.tex) {
         if (t) SDL_DestroyTexture(t);
@@ -852,7 +597,7 @@ SDL_Texture* EngSdlTexture(int handle) {
 }
 
 const char* EngSdlRendererName() { return sdl.rendererName; }
-int EngSdlAudioOpen() { return sdl.audioOn; }
+int EngSdlAudioOpen() { return SdlAudioIsOn(); }
 
 void EngSdlTextStats(long* rendered, long* reused) {
     if (rendered) *rendered = sdl.textRendered;
