@@ -14,6 +14,7 @@ const char kMagic[] = "halvoran-input 1";
 
 struct ReplayEvent {
     long frame;
+    int key;                     // a game key (k line); 0: the input event ev
     EngInputEvent ev;
 };
 
@@ -25,6 +26,7 @@ struct ReplayState {
     size_t nextEvent, nextWall;
     long frames;
     int loaded, hasClock;
+    void (*keyFn)(int key);
 };
 
 ReplayState rp;
@@ -82,6 +84,18 @@ int ParseEvent(char* p, long lastFrame) {
     return 1;
 }
 
+// A game key: a frame as an event's, a key code above 0.
+int ParseKey(char* p, long lastFrame) {
+    ReplayEvent r;
+    memset(&r, 0, sizeof r);
+    long key = 0;
+    if (!ReadLong(&p, lastFrame, 0x7ffffffeL, &r.frame) || !ReadLong(&p, 1, 0x7fffffffL, &key) || !AtLineEnd(p))
+        return 0;
+    r.key = (int)key;
+    rp.events.push_back(r);
+    return 1;
+}
+
 // Clock values come one per frame in order, so the table grows only with the file.
 int ParseClock(char* p) {
     long frame = 0;
@@ -112,6 +126,10 @@ void RecordInput(long frame, const EngInputEvent* ev) {
     for (int i = 0; i < n; i++)
         fprintf(rp.out, " %d %a %a", ev->touches[i].id, (double)ev->touches[i].x, (double)ev->touches[i].y);
     fputc('\n', rp.out);
+}
+
+void RecordKey(long frame, int key) {
+    if (rp.out) fprintf(rp.out, "k %ld %d\n", frame, key);
 }
 
 void RecordClock(long frame, double t) {
@@ -149,6 +167,9 @@ int LoadReplay(const char* path) {
         else if (line[0] == 'e' && line[1] == ' ') {
             ok = ParseEvent(line + 2, lastFrame);
             if (ok) lastFrame = rp.events.back().frame;
+        } else if (line[0] == 'k' && line[1] == ' ') {
+            ok = ParseKey(line + 2, lastFrame);
+            if (ok) lastFrame = rp.events.back().frame;
         } else if (line[0] == 'c' && line[1] == ' ') {
             ok = ParseClock(line + 2);
         } else if (line[0] == 't' && line[1] == ' ') {
@@ -184,9 +205,13 @@ long ReplayFrames() { return rp.frames; }
 void ReplayPostInput(long frame) {
     while (rp.nextEvent < rp.events.size() && rp.events[rp.nextEvent].frame <= frame) {
         const ReplayEvent& r = rp.events[rp.nextEvent++];
-        if (r.frame == frame) EngPostInput(&r.ev);
+        if (r.frame != frame) continue;
+        if (!r.key) EngPostInput(&r.ev);
+        else if (rp.keyFn) rp.keyFn(r.key);
     }
 }
+
+void SetReplayKeyHandler(void (*fn)(int key)) { rp.keyFn = fn; }
 
 // Frames past the recorded values go on from the last one by the frame interval.
 double ReplayClock(long frame) {

@@ -8,6 +8,8 @@
 //   halvoran-input 1                        first line
 //   c <frame> <seconds>                     clock value frame <frame> ran on (0: at start)
 //   e <frame> <type> <count> {<id> <x> <y>} an input event, before frame <frame> + 1 ran
+//   k <frame> <key>                         a game key pressed before frame <frame> + 1 ran,
+//                                           for a button that has no touch region (scripts)
 //   t <milliseconds>                        a wall-clock reading of the game, in order
 //   end <frames>                            frames run in all
 // A replay runs on these clock values, or on the exact frame clock when the file
@@ -25,6 +27,7 @@ int  OpenRecord(const char* path);                  // 1 ok; starts the file
 void RecordInput(long frame, const EngInputEvent* ev);  // the engine's input hook
 void RecordClock(long frame, double t);             // a clock value a frame ran on
 void RecordWallTime(int64_t ms);                    // a wall-clock reading of the game
+void RecordKey(long frame, int key);                // a game key pressed (see the k line)
 void CloseRecord(long frames);                      // writes the end line; closes
 int  IsRecording();
 
@@ -34,6 +37,9 @@ int  IsReplaying();
 int  ReplayHasClock();                              // the file holds clock values
 long ReplayFrames();                                // frames the recording ran
 void ReplayPostInput(long frame);                   // posts the events of that frame
+// Who presses a recorded game key (the shell: the current state's key function);
+// without a handler k lines are read and skipped.
+void SetReplayKeyHandler(void (*fn)(int key));
 double ReplayClock(long frame);                     // the clock value frame <frame> ran on
 int64_t ReplayWallTime(int64_t fallback);           // the next recorded reading, or fallback
 void FreeReplay();

@@ -3,7 +3,8 @@
 // generated package, no platform clock, the game started with its common sheets.
 // Screenshot keeps a screenshot in the test's directory, Shot also a copy in
 // HALVORAN_SHOT_DIR when that is set; Colours and Changed measure boxes of design points (two
-// pixels a point).
+// pixels a point). A subclass that sets steadyClock in its constructor gets the
+// headless clock (one frame interval a frame) in place of the wall clock.
 // Header only: the common test library does not link SDL.
 #ifndef HALVORAN_TESTS_SDL_SCREEN_H
 #define HALVORAN_TESTS_SDL_SCREEN_H
@@ -13,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "engine/backend.h"
 #include "engine/sdl/backend_sdl.h"
 #include "host/bridge.h"
 #include "host/screens.h"
@@ -25,7 +27,9 @@ protected:
 
     void SetUp() override {
         HalvoranTest::SetUp();
-        ASSERT_EQ(1, EngInit(EngSdlBackend(), frameW, frameH, ENG_FLAG_HIDDEN)) << SDL_GetError();
+        steady = *EngSdlBackend();
+        if (steadyClock) steady.realTime = 0;
+        ASSERT_EQ(1, EngInit(&steady, frameW, frameH, ENG_FLAG_HIDDEN)) << SDL_GetError();
         EngSetWritablePath(writableDir.c_str());
         EngSetSearchPath("resources-small");
         services.getCurrentTime1970 = NoClock;
@@ -70,6 +74,8 @@ protected:
 
     static int64_t NoClock() { return 0; }
     ShellServices services = {};
+    int steadyClock = 0;
+    EngBackend steady = {};
 };
 
 #endif
