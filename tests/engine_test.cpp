@@ -143,6 +143,38 @@ TEST_F(EngineTest, AFullListDropsFurtherRecords) {
     EXPECT_STREQ("hello", t);
 }
 
+// A sprite filled in place leaves the record as EngAddSprite and filling it in do,
+// byte for byte, over slots a frame of labels left dirty.
+TEST_F(EngineTest, ASpriteFilledInPlaceMatchesAnAddedOne) {
+    for (int i = 0; i < 4; i++) {
+        EngLabel* l = EngAddLabel(7);
+        ASSERT_NE(nullptr, l);
+        l->text = l->font = "x";
+        l->clip = 1;
+        l->clipX = l->clipY = l->clipW = l->clipH = 123.5f;
+    }
+    EngClearDisplayList();
+    EngSprite want = {};
+    want.texture = 3;
+    want.srcX = 1, want.srcY = 2, want.srcW = 30, want.srcH = 40;
+    want.anchorX = 0.25f, want.anchorY = 0.75f;
+    want.x = 100, want.y = 200, want.rotation = 90, want.scaleX = 2, want.scaleY = 0.5f;
+    want.flipX = 1, want.opacity = 200, want.additive = 1;
+    want.color = EngColor{10, 20, 30, 255};
+    for (int i = 0; i < 2; i++) {
+        EngSprite* s = i ? EngAddSpriteToFill(5) : EngAddSprite(5);
+        ASSERT_NE(nullptr, s);
+        *s = want;
+    }
+    int n = 0;
+    const EngRecord* r = EngGetDisplayList(&n);
+    ASSERT_EQ(2, n);
+    EngRecord filled;
+    memcpy(&filled, &r[1], sizeof filled);
+    filled.seq = r[0].seq;
+    EXPECT_EQ(0, memcmp(&r[0], &filled, sizeof filled));
+}
+
 TEST_F(EngineTest, PackageNamesStayInsideTheSearchPath) {
     std::string root = writableDir + "pkg";
     mkdir(root.c_str(), 0700);

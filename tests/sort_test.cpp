@@ -97,6 +97,40 @@ TEST_F(SortTest, BackToFrontOrder) {
     }
 }
 
+// A crowd of ground units, flyers and tall bodies on a few heights and depths, with
+// ties, is ordered as inserting each in turn before the first listed one that
+// covers it: a list long enough to reach past any block the search takes at once.
+TEST_F(SortTest, ACrowdIsOrderedByFirstCoveringNode) {
+    const ObjBox bodies[] = {kUnit, kBird, kTower};
+    const float heights[] = {266, 266, 100, 150, 266};
+    for (int count : {9, 100, (int)OBJPTR_COUNT}) {
+        Reset();
+        uint32_t seed = 777u + (uint32_t)count;
+        for (int i = 0; i < count; i++) {
+            seed = seed * 1103515245u + 12345u;
+            uint32_t r = seed >> 8;
+            Put(i, heights[r % 5], (float)((r / 5) % 23 * 10), bodies[(r / 200) % 3]);
+        }
+        // The rule, on the objects as placed: e covers n.
+        auto covers = [](const GameObj& n, const GameObj& e) {
+            float bN = n.y + n.body.y2, bE = e.y + e.body.y2;
+            float fN = n.z + n.body.z2, fE = e.z + e.body.z2;
+            if (bE < bN && bE <= n.y + n.body.y1 && fE <= fN && fE > n.z + n.body.z1) return true;
+            if (bE == bN && fE > fN) return true;
+            return bE > bN && e.y + e.body.y1 <= bN && e.z + e.body.z1 > fN;
+        };
+        std::vector<int> want;
+        for (int i = 0; i < count; i++) {
+            auto at = std::find_if(want.begin(), want.end(),
+                                   [&](int e) { return covers(objs[i], objs[e]); });
+            want.insert(at, i);
+        }
+        DarwObjPtr();
+        EXPECT_EQ(want, drawn) << count << " objects";
+        EXPECT_EQ(want, ListOrder()) << count << " objects";
+    }
+}
+
 TEST_F(SortTest, RegistrationOnceAndFullRegistry) {
     GameObj* a = Put(0, 266, 10, kUnit);
     InsertObjPtr(a);

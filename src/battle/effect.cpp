@@ -33,6 +33,11 @@ enum { IMG_PLAY_SHADOW = 9, IMG_MENU_SPIRIT = 11, IMG_COMBO_NONE = 8, IMG_COMBO_
 enum { SKINNED_ABOVE = 10999, BREAK_ACTION = 6 };
 enum { DAMAGE_NUM_FONT = 2, SPIRIT_NUM_FONT = 4, NUM_CENTRED = 1 };
 
+// Every live record of a pool lies below its bound, raised as records start and
+// lowered past dead ones after each pass; the passes stop there (records are taken
+// from the bottom, so it stays low).
+int fxTop, particleTop;
+
 int FreeFX() {
     for (int i = 0; i < FX_COUNT; i++)
         if (!FX[i].live) return i;
@@ -56,6 +61,7 @@ ParticleRec* StartParticle(int i, float x, float y, float z) {
     ParticleRec* p = &stParticle[i];
     memset(p, 0, sizeof *p);
     p->live = 1;
+    if (i >= particleTop) particleTop = i + 1;
     SetObj(&p->obj, Trunc(x), Trunc(y), Trunc(z), 0, 0, 0, 0, 0, i, DrawParticle);
     p->obj.x = x;
     p->obj.y = y;
@@ -89,13 +95,17 @@ void DrawComboMark(const _IMAGE& img, int a, int x, int y) {
 // ==================================================================== effects
 void InitFXDB() { LoadAvtMotFromFile(&FXMot, "FX.mot", 0); }
 
-void InitFXAll() { memset(FX, 0, sizeof FX); }
+void InitFXAll() {
+    memset(FX, 0, sizeof FX);
+    fxTop = 0;
+}
 
 void SetFXData(int index, int anim, int layer, int x, int y, int flip) {
     if (index < 0 || index >= FX_COUNT) return;
     FxRec* f = &FX[index];
     memset(f, 0, sizeof *f);
     f->live = 1;
+    if (index >= fxTop) fxTop = index + 1;
     f->anim = anim;
     f->layer = layer;
     f->x = x;
@@ -135,6 +145,7 @@ int GetFXLive(int index) {
 void SetFXLive(int index, int value) {
     if (index < 0 || index >= FX_COUNT) return;
     FX[index].live = (int8_t)value;
+    if (FX[index].live && index >= fxTop) fxTop = index + 1;
 }
 
 // ---- DrawFX: one frame at the effect's (followed) position; the effect ends once
@@ -157,13 +168,19 @@ void DrawFX(int index) {
     if (f->frame >= count) f->live = 0;
 }
 
+// An effect a drawn one starts further up is drawn in the same pass, as the bound
+// rises with it.
 void DrawFXAll(int layer) {
-    for (int i = 0; i < FX_COUNT; i++)
+    for (int i = 0; i < fxTop; i++)
         if (FX[i].live && FX[i].layer == layer) DrawFX(i);
+    while (fxTop > 0 && !FX[fxTop - 1].live) fxTop--;
 }
 
 // ==================================================================== particles
-void InitParticleAll() { memset(stParticle, 0, sizeof stParticle); }
+void InitParticleAll() {
+    memset(stParticle, 0, sizeof stParticle);
+    particleTop = 0;
+}
 
 // ---- MakeImageParticle: the picture cut into pieceW x pieceH pieces, row by row,
 // each starting where it lies in the picture and bursting outwards.
@@ -257,7 +274,7 @@ void MakeAvtParicle(Avatar* avt, int frameId, int mirrored, float scaleX, float 
 // an alert is open.
 void DoParticleAll() {
     if (IsAlarm()) return;
-    for (int i = 0; i < PARTICLE_COUNT; i++) {
+    for (int i = 0; i < particleTop; i++) {
         ParticleRec* p = &stParticle[i];
         if (!p->live) continue;
         GameObj* o = &p->obj;
@@ -282,6 +299,7 @@ void DoParticleAll() {
         p->age++;
         if (p->age > PARTICLE_LAST_AGE) DelParticle(p);
     }
+    while (particleTop > 0 && !stParticle[particleTop - 1].live) particleTop--;
 }
 
 void DrawParticle(int index) {

@@ -22,6 +22,9 @@ uint8_t FogMap[FOG_COLUMNS][FOG_ROWS];
 namespace {
 enum { FOG_FADE_END = 64, FOG_OPEN_AFTER = 23, FOG_FIRST_SCREEN = 480 };
 
+// Every live cell lies below it; the drawing pass stops there.
+int fogTop;
+
 int FogWidth() { return swMapW > 960 ? swMapW : 2 * scrWidth; }
 
 // The champion is near when the cloud's box (x +-128, y -32..32) meets the
@@ -38,6 +41,7 @@ int IsChampionNear(const FogRec* c) {
 void InitFogAll() {
     memset(stFog, 0, sizeof stFog);
     memset(FogMap, 0, sizeof FogMap);
+    fogTop = 0;
 }
 
 FogRec* SetFog(int kind, int col, int row) {
@@ -47,6 +51,7 @@ FogRec* SetFog(int kind, int col, int row) {
         *c = FogRec{};
         c->live = 1;
         c->index = i;
+        if (i >= fogTop) fogTop = i + 1;
         c->kind = (uint8_t)kind;
         c->col = col;
         c->row = row;
@@ -72,7 +77,7 @@ void SetFogAll(int mode) {
 // ---- DrawFogAll: standing clouds start clearing inside the opened field; a
 // clearing cloud fades over 64 frames and stops hiding units after 23.
 void DrawFogAll() {
-    for (int i = 0; i < FOG_COUNT; i++) {
+    for (int i = 0; i < fogTop; i++) {
         FogRec* c = &stFog[i];
         if (!c->live) continue;
         c->index = i;
@@ -100,6 +105,7 @@ void DrawFogAll() {
         DrawFog(c);
         SetAlpha(0);
     }
+    while (fogTop > 0 && !stFog[fogTop - 1].live) fogTop--;
 }
 
 // ---- DrawFog: the cloud twice (0.8 and 1.2); edge clouds shimmer by one pixel.

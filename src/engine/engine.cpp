@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -58,6 +59,8 @@ struct EngState {
     int recCount;
     EngRecord blank;  // all zero
     int recDropped;
+    int lastZ;       // z-order of the record added last
+    int zFalls;      // a record was added below the one before it: the list needs sorting
     char text[ENG_TEXT_ARENA];
     int textUsed;
 
@@ -241,18 +244,32 @@ EngRecord* EngSortRecords(EngRecord* in, int n, EngRecord* out) {
     return out;
 }
 
-EngRecord* EngAddRecord(int kind, int z) {
+// The next record's slot for a record of z-order z (null when the list is full);
+// notes whether the list stays in z-order. The caller writes it whole, then the
+// header through EngSetRecordHead.
+EngRecord* EngNextRecord(int z) {
     if (eng.recCount >= ENG_MAX_RECORDS) {
         eng.recDropped++;
         return nullptr;
     }
-    // Copied from the blank record: a few vector moves, where zeroing this size
-    // becomes a string instruction with a slow start.
-    EngRecord* r = &eng.recs[eng.front][eng.recCount];
-    *r = eng.blank;
+    if (eng.recCount && z < eng.lastZ) eng.zFalls = 1;
+    eng.lastZ = z;
+    return &eng.recs[eng.front][eng.recCount];
+}
+
+void EngSetRecordHead(EngRecord* r, int kind, int z) {
     r->kind = kind;
     r->z = z;
     r->seq = eng.recCount++;
+}
+
+EngRecord* EngAddRecord(int kind, int z) {
+    EngRecord* r = EngNextRecord(z);
+    if (!r) return nullptr;
+    // Copied from the blank record: a few vector moves, where zeroing this size
+    // becomes a string instruction with a slow start.
+    *r = eng.blank;
+    EngSetRecordHead(r, kind, z);
     return r;
 }
 
@@ -357,8 +374,10 @@ int EngRunFrame() {
     }
     if (eng.layer) eng.layer->draw();
 
+    // Records added in z-order, each with a later seq, are in order already.
     EngRecord* list = eng.recs[eng.front];
-    if (EngSortRecords(list, eng.recCount, eng.recs[!eng.front]) != list) eng.front = !eng.front;
+    if (eng.zFalls && EngSortRecords(list, eng.recCount, eng.recs[!eng.front]) != list)
+        eng.front = !eng.front;
     if (eng.be->present) eng.be->present(eng.recs[eng.front], eng.recCount, eng.clear);
     return 1;
 }
@@ -457,6 +476,18 @@ EngSprite* EngAddSprite(int z) {
     return r ? &r->sprite : nullptr;
 }
 
+EngSprite* EngAddSpriteToFill(int z) {
+    EngRecord* r = EngNextRecord(z);
+    if (!r) return nullptr;
+    // Zeros in the header's padding and in the union past the sprite: the bytes the
+    // blank record leaves there. The record is then written only once.
+    enum { HEAD = offsetof(EngRecord, sprite), BODY_END = HEAD + sizeof(EngSprite) };
+    memset(r, 0, HEAD);
+    memset((char*)r + BODY_END, 0, sizeof(EngRecord) - BODY_END);
+    EngSetRecordHead(r, ENG_REC_SPRITE, z);
+    return &r->sprite;
+}
+
 EngLabel* EngAddLabel(int z) {
     EngRecord* r = EngAddRecord(ENG_REC_LABEL, z);
     return r ? &r->label : nullptr;
@@ -474,6 +505,7 @@ const char* EngPushText(const char* text) {
 
 void EngClearDisplayList() {
     eng.recCount = 0;
+    eng.zFalls = 0;
     eng.recDropped = 0;
     eng.textUsed = 0;
 }

@@ -185,6 +185,9 @@ EngColor EngGetClearColor();
 // Appends one record for this frame; returns it (zeroed but for kind, z and seq)
 // or null when the list is full. The text of labels goes through EngPushText.
 EngSprite* EngAddSprite(int z);
+// As EngAddSprite, but only the bytes around the sprite are zeroed: the caller sets
+// every field of the sprite (the record then matches EngAddSprite's filled in).
+EngSprite* EngAddSpriteToFill(int z);
 EngLabel*  EngAddLabel(int z);
 const char* EngPushText(const char* text);     // copy into the frame arena; null when full
 void EngClearDisplayList();

@@ -35,10 +35,11 @@ int IsMirrored(int dir) {
 }
 
 // ---- DrawImage: one sprite from the image's rectangle with the current state.
+// Every field of the sprite is set (the record is not cleared first).
 void DrawImage(float x, float y, const _IMAGE& img, int dir, float rotation, float sx, float sy) {
     if (!pDrawLayer || img.texture <= 0 || img.texture > TEXTURE_SLOTS) return;
     if (img.x == 0 && img.y == 0 && img.w == 0 && img.h == 0) return;
-    EngSprite* s = EngAddSprite(g_ImageLayer);
+    EngSprite* s = EngAddSpriteToFill(g_ImageLayer);
     if (!s) return;
     float z = mg.lookAt ? 1.0f : mg.zoom;
     int flip = dir & 0x0F;
@@ -87,14 +88,14 @@ void InitGraphic() {
 void SetLookAt(int on) { mg.lookAt = on; }
 
 // ==================================================================== images
-void M_CopyImage(float x, float y, _IMAGE img) { DrawImage(x, y, img, 0, 0, 1, 1); }
+void M_CopyImage(float x, float y, const _IMAGE& img) { DrawImage(x, y, img, 0, 0, 1, 1); }
 
-void M_CopyImageDir(float x, float y, _IMAGE img, int dir) {
+void M_CopyImageDir(float x, float y, const _IMAGE& img, int dir) {
     int t = TurnIndex(dir);
     DrawImage(x, y, img, dir, IsMirrored(dir) ? kTurnMirrored[t] : kTurnPlain[t], 1, 1);
 }
 
-void M_CopyImageEx(float x, float y, _IMAGE img, int flags, float angle, float scaleX,
+void M_CopyImageEx(float x, float y, const _IMAGE& img, int flags, float angle, float scaleX,
                    float scaleY) {
     int t = TurnIndex(flags);
     float rotation = IsMirrored(flags) ? kTurnMirrored[t] + angle : kTurnPlain[t] - angle;

@@ -26,9 +26,9 @@ void SetLookAt(int on);          // 1: screen-space drawing (zoom treated as 1)
 // ------------------------------------------------------------------ images
 // Flip codes (dir & 0x0F): 1 mirror x, 2 mirror y, 3 both. Quarter turns (dir & 0xF0):
 // 0x10, 0x20, 0x30 counter-clockwise in the picture's frame.
-void M_CopyImage(float x, float y, _IMAGE img);
-void M_CopyImageDir(float x, float y, _IMAGE img, int dir);
-void M_CopyImageEx(float x, float y, _IMAGE img, int flags, float angle, float scaleX,
+void M_CopyImage(float x, float y, const _IMAGE& img);
+void M_CopyImageDir(float x, float y, const _IMAGE& img, int dir);
+void M_CopyImageEx(float x, float y, const _IMAGE& img, int flags, float angle, float scaleX,
                    float scaleY);
 
 // ------------------------------------------------------------------ state

@@ -30,6 +30,64 @@ int DrawsBefore(const GameObj* n, const GameObj* e) {
     return 0;
 }
 
+// The draw list in list order with the depth keys of each node's object. A block
+// test reads keys past the list's end (stale ones, harmless: the lane-by-lane look
+// stops at the end); the arrays hold a spare block for it.
+enum { SCAN_BLOCK = 8 };
+typedef float Key4 __attribute__((vector_size(16)));
+typedef int Mask4 __attribute__((vector_size(16)));
+SortNode* listNode[OBJPTR_COUNT];
+float keyBottom[OBJPTR_COUNT + SCAN_BLOCK], keyTop[OBJPTR_COUNT + SCAN_BLOCK],
+    keyBack[OBJPTR_COUNT + SCAN_BLOCK], keyFront[OBJPTR_COUNT + SCAN_BLOCK];
+int listCount;
+int nodesUsed;  // SortObj nodes the last SortObjPtr filled; the rest are zero
+
+// DrawsBefore(node, the list's i-th node) on the stored keys, node's keys given.
+int Covers(int i, float bN, float tN, float kN, float fN) {
+    float bE = keyBottom[i], fE = keyFront[i];
+    int covers = (bE < bN) & (bE <= tN) & (fE <= fN) & (fE > kN);
+    covers |= (bE == bN) & (fE > fN);
+    covers |= (bE > bN) & (keyTop[i] <= bN) & (keyBack[i] > fN);
+    return covers;
+}
+
+// Whether any of the SCAN_BLOCK nodes from `base` on covers the node with these
+// keys: Covers four lanes at a time.
+int CoversAny(int base, float bN, float tN, float kN, float fN) {
+    Mask4 c = {0, 0, 0, 0};
+    for (int h = base; h < base + SCAN_BLOCK; h += 4) {
+        Key4 bE, tE, kE, fE;
+        memcpy(&bE, &keyBottom[h], sizeof bE);
+        memcpy(&tE, &keyTop[h], sizeof tE);
+        memcpy(&kE, &keyBack[h], sizeof kE);
+        memcpy(&fE, &keyFront[h], sizeof fE);
+        c |= (bE < bN) & (bE <= tN) & (fE <= fN) & (fE > kN);
+        c |= (bE == bN) & (fE > fN);
+        c |= (bE > bN) & (tE <= bN) & (kE > fN);
+    }
+    return (c[0] | c[1] | c[2] | c[3]) != 0;
+}
+
+// The plain walk of the linked list, for a list longer than the mirror holds.
+void AddSortObjWalk(SortNode* node) {
+    SortNode* last = nullptr;
+    for (SortNode* e = pFirstObj; e; e = e->next) {
+        if (DrawsBefore(node->obj, e->obj)) {
+            node->prev = e->prev;
+            node->next = e;
+            if (e->prev)
+                e->prev->next = node;
+            else
+                pFirstObj = node;
+            e->prev = node;
+            return;
+        }
+        last = e;
+    }
+    last->next = node;
+    node->prev = last;
+}
+
 // Puts a drawn object back at `slot` when callbacks registered objects during
 // the walk: the drawn object keeps its place in draw order, an object registered
 // from a callback moves on to the next free slot (dropped only when none is left),
@@ -53,6 +111,7 @@ void PutBackCareful(GameObj* obj, int slot) {
 void InitObjPtr() {
     memset(pObject, 0, sizeof(pObject));
     memset(SortObj, 0, sizeof(SortObj));
+    nodesUsed = 0;
     pFirstObj = nullptr;
 }
 
@@ -76,9 +135,10 @@ void DelObjPtr(GameObj* obj) {
 
 // ==================================================================== draw list
 // ---- SortObjPtr: move every registered object, in slot order, into the list.
+// Nodes past the ones filled are left zeroed: only those the last list used are
+// cleared (every filled node is written whole).
 void SortObjPtr() {
     pFirstObj = nullptr;
-    memset(SortObj, 0, sizeof(SortObj));
     int n = 0;
     for (int i = 0; i < OBJPTR_COUNT; i++) {
         if (!pObject[i]) continue;
@@ -87,31 +147,64 @@ void SortObjPtr() {
         AddSortObj(&SortObj[n]);
         n++;
     }
+    if (nodesUsed > n) memset(&SortObj[n], 0, (nodesUsed - n) * sizeof SortObj[0]);
+    nodesUsed = n;
 }
 
 // ---- AddSortObj: insert before the first node that covers it, else at the end.
+// The list is mirrored in list order by the depth keys of its objects, taken when
+// each node went in (nothing moves while a list is built), so the search for the
+// first covering node is a scan over packed numbers instead of a pointer walk.
 void AddSortObj(SortNode* node) {
     node->next = node->prev = nullptr;
-    if (!pFirstObj) {
-        pFirstObj = node;
+    const GameObj* o = node->obj;
+    float bN = Bottom(o), tN = Top(o), kN = Back(o), fN = Front(o);
+    if (!pFirstObj) listCount = 0;
+    if (listCount >= OBJPTR_COUNT) {
+        // Only nodes added beyond a full registry's worth reach here.
+        AddSortObjWalk(node);
         return;
     }
-    SortNode* last = nullptr;
-    for (SortNode* e = pFirstObj; e; e = e->next) {
-        if (DrawsBefore(node->obj, e->obj)) {
-            node->prev = e->prev;
-            node->next = e;
-            if (e->prev)
-                e->prev->next = node;
-            else
-                pFirstObj = node;
-            e->prev = node;
-            return;
+    int n = listCount, at = n;
+    // A block of keys is tested at once, the first block with a covering node then
+    // lane by lane.
+    for (int base = 0; base < n && at == n; base += SCAN_BLOCK) {
+        if (!CoversAny(base, bN, tN, kN, fN)) continue;
+        for (int i = base; i < n && i < base + SCAN_BLOCK; i++) {
+            if (Covers(i, bN, tN, kN, fN)) {
+                at = i;
+                break;
+            }
         }
-        last = e;
     }
-    last->next = node;
-    node->prev = last;
+    if (at < n) {
+        SortNode* e = listNode[at];
+        node->prev = e->prev;
+        node->next = e;
+        if (e->prev)
+            e->prev->next = node;
+        else
+            pFirstObj = node;
+        e->prev = node;
+        int tail = n - at;
+        memmove(&listNode[at + 1], &listNode[at], tail * sizeof listNode[0]);
+        memmove(&keyBottom[at + 1], &keyBottom[at], tail * sizeof keyBottom[0]);
+        memmove(&keyTop[at + 1], &keyTop[at], tail * sizeof keyTop[0]);
+        memmove(&keyBack[at + 1], &keyBack[at], tail * sizeof keyBack[0]);
+        memmove(&keyFront[at + 1], &keyFront[at], tail * sizeof keyFront[0]);
+    } else if (n == 0) {
+        pFirstObj = node;
+    } else {
+        SortNode* last = listNode[n - 1];
+        last->next = node;
+        node->prev = last;
+    }
+    listNode[at] = node;
+    keyBottom[at] = bN;
+    keyTop[at] = tN;
+    keyBack[at] = kN;
+    keyFront[at] = fN;
+    listCount = n + 1;
 }
 
 // ---- DarwObjPtr: sort, draw back to front, and re-register every visited object
