@@ -196,6 +196,28 @@ TEST_F(EffectTest, EffectShowsEachFrameOnceAtItsPlace) {
     EXPECT_TRUE(Drawn().empty());
 }
 
+// The passes stop above the highest live record: a record high in the pool is
+// still drawn while those below it end, and one taken again after the pool
+// emptied is drawn too.
+TEST_F(EffectTest, AnEffectHighInThePoolIsDrawnWhileThoseBelowEnd) {
+    for (int i = 0; i <= 40; i++) ASSERT_EQ(i, SetFX(0, FXLAYER_UNDER, 100 + i, 60, 0, nullptr));
+    for (int i = 0; i < 40; i++) SetFXLive(i, 0);
+    for (int frame = 0; frame < 3; frame++) {
+        EngClearDisplayList();
+        DrawFXAll(FXLAYER_UNDER);
+        std::vector<EngSprite> s = Drawn();
+        ASSERT_EQ(1u, s.size()) << "frame " << frame;
+        EXPECT_FLOAT_EQ(140, s[0].x);
+    }
+    EXPECT_EQ(0, GetFXLive(40));
+    SetFXLive(60, 1);  // raised by hand: the pass reaches it
+    FX[60].x = 7;
+    EngClearDisplayList();
+    DrawFXAll(FXLAYER_UNDER);
+    ASSERT_EQ(1u, Drawn().size());
+    EXPECT_FLOAT_EQ(7, Drawn()[0].x);
+}
+
 // ==================================================================== particles
 TEST_F(EffectTest, ParticlesBounceOnTheFloorOnlyWhenFastEnough) {
     struct Case {

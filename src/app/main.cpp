@@ -11,6 +11,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include "app/autoplay.h"
+#include "app/balance.h"
 #include "app/replay.h"
 #include "app/shell.h"
 #include "engine/backend.h"
@@ -20,6 +22,7 @@
 #include "app/preview.h"
 #include "host/host.h"
 #include "host/screens.h"
+#include "host/statehash.h"
 #include "progression/progress.h"
 
 namespace {
@@ -34,6 +37,8 @@ const char kUsage[] =
     "  --record FILE        write every input event to FILE\n"
     "  --replay FILE        run a recording again exactly as it ran, without a window\n"
     "                       (with --screenshot drawn, to photograph its last frame)\n"
+    "  --hash-out FILE      write the state hashes of every frame to FILE, one line a frame\n"
+    "                       (a recording and its replay write the same lines)\n"
     "  --screenshot FILE    after the run (e.g. --frames N), write the last frame as PNG;\n"
     "                       frames run on the exact clock, and without a display offscreen\n"
     "  --data-dir DIR       where saves and logs go (default $XDG_DATA_HOME/halvoran\n"
@@ -45,6 +50,11 @@ const char kUsage[] =
     "                       tap an enemy to strike it, hold the finger to lead\n"
     "  --stage N            straight into stage N (0..31) of world 1 with a new game's\n"
     "                       progress and the first troop (the save file is not read)\n"
+    "  --autoplay           the game plays itself from a new game through the campaign,\n"
+    "                       the ending and a few endless floors, then stops (with\n"
+    "                       --headless: as fast as it runs; a summary on stdout)\n"
+    "  --balance FILE       the autoplayer plays every stage with a weak and a strong\n"
+    "                       player and several reaction delays; a Markdown table to FILE\n"
     "  --help               this text\n"
     "controls: left mouse button = finger, wheel = pinch zoom, Esc or Backspace = back,\n"
     "          F11 = full screen\n";
@@ -57,11 +67,14 @@ struct AppOptions {
     const char* record;
     const char* replay;
     const char* screenshot;
+    const char* hashOut;
     const char* dataDir;
     const char* resources;
     int previewField;
     int previewSkirmish;
     int stage;                   // -1: the game's own start
+    int autoplay;
+    const char* balance;
 };
 
 struct AppRun {
@@ -70,6 +83,8 @@ struct AppRun {
     double lastNow;              // the clock value handed out last
     double replayNow;            // the clock value of the frame being replayed
     int traceState, traceStep;
+    FILE* hashFile;              // --hash-out
+    uint32_t hashLast[HASH_POOLS];
 };
 
 AppOptions opt;
@@ -102,6 +117,9 @@ int ParseOptions(int argc, char** argv, int* help) {
         } else if (strcmp(a, "--trace") == 0) {
             opt.trace = 1;
             takes = 0;
+        } else if (strcmp(a, "--autoplay") == 0) {
+            opt.autoplay = 1;
+            takes = 0;
         } else if (strcmp(a, "--preview-field") == 0) {
             opt.previewField = 1;
             takes = 0;
@@ -128,10 +146,14 @@ int ParseOptions(int argc, char** argv, int* help) {
                 return 0;
             }
             opt.stage = (int)n;
+        } else if (strcmp(a, "--balance") == 0) {
+            opt.balance = v;
         } else if (strcmp(a, "--record") == 0) {
             opt.record = v;
         } else if (strcmp(a, "--replay") == 0) {
             opt.replay = v;
+        } else if (strcmp(a, "--hash-out") == 0) {
+            opt.hashOut = v;
         } else if (strcmp(a, "--screenshot") == 0) {
             opt.screenshot = v;
         } else if (strcmp(a, "--data-dir") == 0) {
@@ -156,8 +178,12 @@ int ParseOptions(int argc, char** argv, int* help) {
         fprintf(stderr, "halvoran: --stage and the previews each set up the field; pick one\n");
         return 0;
     }
-    if (opt.headless && !opt.frames && !opt.replay) {
-        fprintf(stderr, "halvoran: --headless needs --frames N (or --replay FILE)\n");
+    if (opt.autoplay && (opt.replay || opt.stage >= 0 || opt.previewField || opt.previewSkirmish)) {
+        fprintf(stderr, "halvoran: --autoplay plays from the game's own start; drop --replay, --stage and the previews\n");
+        return 0;
+    }
+    if (opt.headless && !opt.frames && !opt.replay && !opt.autoplay) {
+        fprintf(stderr, "halvoran: --headless needs --frames N (or --replay FILE, or --autoplay)\n");
         return 0;
     }
     return 1;
@@ -185,7 +211,18 @@ void AppPoll() {
             EngSetFrameSize((float)w, (float)h);
         return;
     }
+    if (opt.autoplay) AutoPlayFrame();
     if (run.base->pollEvents) run.base->pollEvents();
+}
+
+// ---- The --hash-out file: a line of state hashes for the start and after every frame.
+void WriteFrameHashes(long frame) {
+    if (!run.hashFile) return;
+    uint64_t hashes[HASH_POOLS];
+    char line[STATE_HASH_LINE];
+    GetStateHashes(hashes);
+    FormatStateHashLine(line, sizeof line, frame, hashes, run.hashLast);
+    fprintf(run.hashFile, "%s\n", line);
 }
 
 // ---- After every frame (the engine presents once per frame): the clock value the
@@ -199,7 +236,9 @@ void AppPresent(const EngRecord* recs, int count, EngColor clear) {
         run.traceStep = g.stateStep;
         fprintf(stderr, "frame %ld: state %d step %d\n", frame, g.gameState, g.stateStep);
     }
+    WriteFrameHashes(frame);
     AppAfterFrame();
+    if (opt.autoplay && IsAutoPlayDone()) EngRequestQuit();
 }
 
 void MakeBackendTable() {
@@ -233,6 +272,14 @@ void EnterStage(int stage) {
     SetGameState(GS_LOADSTAGE);
 }
 
+// A recorded game key (a button without a touch region) pressed as its region
+// would; a replay that records writes it again.
+void AppPressKey(int key) {
+    RecordKey(EngGetFrameCount(), key);
+    swKey = key;
+    GameKeyPress();
+}
+
 int IsDir(const char* path) {
     struct stat st;
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
@@ -247,11 +294,26 @@ int main(int argc, char** argv) {
         fputs(kUsage, stdout);
         return 0;
     }
+    if (opt.balance) {
+        if (opt.resources && !IsDir(opt.resources)) {
+            fprintf(stderr, "halvoran: --resources %s is not a directory\n", opt.resources);
+            return 2;
+        }
+        if (WriteBalanceReport(opt.balance, opt.resources)) return 0;
+        fprintf(stderr, "halvoran: the balance report %s could not be written\n", opt.balance);
+        return 1;
+    }
     if (opt.replay && !LoadReplay(opt.replay)) return 2;
+    SetReplayKeyHandler(AppPressKey);
     if (opt.record && !OpenRecord(opt.record)) {
         fprintf(stderr, "halvoran: cannot write the recording %s\n", opt.record);
         return 2;
     }
+    if (opt.hashOut && !(run.hashFile = fopen(opt.hashOut, "w"))) {
+        fprintf(stderr, "halvoran: cannot write the hashes %s\n", opt.hashOut);
+        return 2;
+    }
+    memset(run.hashLast, 0xff, sizeof run.hashLast);
     if (opt.resources && !IsDir(opt.resources)) {
         fprintf(stderr, "halvoran: --resources %s is not a directory\n", opt.resources);
         return 2;
@@ -306,6 +368,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.stage >= 0) EnterStage(opt.stage);
+    if (opt.autoplay) StartAutoPlay(AUTOPLAY_CAMPAIGN, 1, AUTOPLAY_REACTION);
     run.traceState = g.gameState;
     run.traceStep = g.stateStep;
     if (opt.trace) {
@@ -317,6 +380,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "frame 0: state %d step %d\n", g.gameState, g.stateStep);
     }
 
+    WriteFrameHashes(EngGetFrameCount());
     long limit = opt.frames;
     if (opt.replay && (!limit || limit > ReplayFrames())) limit = ReplayFrames();
     if (!opt.replay || limit > 0) EngMainLoop(limit);  // 0: until the game quits
@@ -324,12 +388,24 @@ int main(int argc, char** argv) {
     if (opt.replay && limit == ReplayFrames() && !EngQuitRequested()) ReplayPostInput(EngGetFrameCount());
 
     int status = 0;
+    if (opt.autoplay) {
+        printf("autoplay: frames %ld battles %d won %d lost %d highest stage %d ending %s endless floor %d\n",
+               EngGetFrameCount(), autoPlay.battles, autoPlay.wins, autoPlay.losses, autoPlay.highestCleared,
+               autoPlay.endingSeen ? "seen" : "not seen", autoPlay.endlessFloor);
+        for (int st = 0; st < AUTOPLAY_STAGES; st++)
+            if (autoPlay.stageLosses[st]) printf("autoplay: stage %d lost %d times\n", st, autoPlay.stageLosses[st]);
+        if (!autoPlay.endingSeen) status = 1;
+    }
     if (opt.screenshot && !EngSaveScreenshot(opt.screenshot)) {
         fprintf(stderr, "halvoran: the screenshot %s could not be written\n", opt.screenshot);
         status = 1;
     }
     AppExitGame();
     CloseRecord(EngGetFrameCount());
+    if (run.hashFile && fclose(run.hashFile) != 0) {
+        fprintf(stderr, "halvoran: the hashes %s could not be written\n", opt.hashOut);
+        status = 1;
+    }
     EngShutdown();
     FreeReplay();
     return status;

@@ -1,0 +1,104 @@
+// autoplay_test.cpp - the generated campaign as a whole: the shell's autoplayer
+// plays it from a new game to the ending, and no defense or siege is won by
+// standing still.
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/alloc_count.h"
+#include "support/scenario.h"
+
+#include "battle/flow.h"
+
+namespace {
+
+// The autoplayer runs in the shell `halvoran`, headless, on the exact frame clock:
+// the run is the same every time. Its summary line is on stdout.
+class AutoPlayCampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char self[4096];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        std::string dir(self);
+        dir = dir.substr(0, dir.rfind('/'));                  // build/tests
+        shell = dir.substr(0, dir.rfind('/')) + "/halvoran";  // build/halvoran
+        if (access(shell.c_str(), X_OK) != 0) GTEST_SKIP() << "no shell at " << shell;
+        char tmpl[] = "/tmp/halvoran-autoplay-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        tmp = tmpl;
+    }
+    void TearDown() override {
+        if (tmp.empty()) return;
+        std::string cmd = "rm -rf '" + tmp + "'";
+        if (system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << tmp;
+    }
+
+    // Runs the shell; its stdout is returned, its exit status in *status.
+    std::string Run(const std::string& args, int* status) {
+        std::string cmd = "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return out;
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        int st = pclose(p);
+        *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return out;
+    }
+
+    std::string shell, tmp;
+};
+
+// From the logo to the ending: every stage of the map cleared, the ending shown,
+// then the endless mode entered.
+TEST_F(AutoPlayCampaignTest, ClearsEveryStageAndReachesTheEnding) {
+#ifdef HALVORAN_SANITIZED
+    GTEST_SKIP() << "the whole campaign is too slow for a sanitizer build; the standing-still case runs there";
+#endif
+    int status = -1;
+    std::string out = Run("--autoplay --headless --frames 1500000", &status);
+    RecordProperty("summary", out);
+    EXPECT_NE(std::string::npos, out.find("highest stage 30 ")) << out;
+    EXPECT_NE(std::string::npos, out.find("ending seen")) << out;
+    EXPECT_EQ(std::string::npos, out.find("endless floor 0\n")) << "the endless mode was not entered\n" << out;
+    EXPECT_EQ(0, status) << out;
+}
+
+// The defenses and sieges of the generated table, entered with a new game's
+// progress and left alone once the fight starts (only the objective's message is
+// read away): the gate falls in each.
+class AloneTest : public HalvoranTest {};
+
+TEST_F(AloneTest, EveryDefenseAndSiegeIsLostWithoutInput) {
+    enum { LIMIT = 20000 };
+    StartGame();
+    EnterStage(1);
+    Frames(1);
+    ASSERT_GE(g_maxStage, LAST_STAGE);
+    int checked = 0;
+    for (int stage = 0; stage <= LAST_STAGE; stage++) {
+        int type = g_dbStage[stage].battleType;
+        if (type != BATTLE_DEFENSE && type != BATTLE_ATTACK) continue;
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        EnterStage(stage);
+        int f = 0;
+        for (; f < LIMIT && g.gameState != GS_GAMEOVER && g.gameState != GS_CLEAR; f++) {
+            TapOpenAlarm();
+            EngRunFrame();
+        }
+        EXPECT_EQ(GS_GAMEOVER, g.gameState) << "after " << f << " frames, gate " << stBattle.gateLife;
+        EXPECT_LE(stBattle.gateLife, 0);
+        checked++;
+        FinishBattle();
+        SetGameState(GS_WORLDMAP);
+        EngRunFrame();
+    }
+    EXPECT_GE(checked, 20);
+}
+
+}  // namespace
