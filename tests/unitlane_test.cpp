@@ -258,25 +258,35 @@ struct RangeTest {
     int start;  // WITHIN: a distance test; NEAR: a box test; DEEP: a box test pruned in depth too
     std::function<float(const GameObj* from, int r)> reach;  // the walk's reach
     std::function<int(const GameObj* from, const GameObj* t, int r)> passes;
+    std::function<float(const GameObj* from, int r)> depth;  // DEEP: the walk's depth
 };
+
+float AttDepth(const GameObj*, int r) { return (float)abs(r >= 0 ? r / 2 : r / 4); }
 
 const RangeTest kRangeTests[] = {
     {"IsUnitTarRange", WITHIN, [](const GameObj*, int r) { return (float)r; },
-     [](const GameObj* f, const GameObj* t, int r) { return IsUnitTarRange(f, t, r); }},
+     [](const GameObj* f, const GameObj* t, int r) { return IsUnitTarRange(f, t, r); }, nullptr},
     {"IsUnitAttRange", NEAR, [](const GameObj*, int r) { return (float)r; },
-     [](const GameObj* f, const GameObj* t, int r) { return IsUnitAttRange(f, t, r); }},
+     [](const GameObj* f, const GameObj* t, int r) { return IsUnitAttRange(f, t, r); }, nullptr},
     {"IsUnitAttRange in depth", DEEP, [](const GameObj*, int r) { return (float)r; },
-     [](const GameObj* f, const GameObj* t, int r) { return IsUnitAttRange(f, t, r); }},
+     [](const GameObj* f, const GameObj* t, int r) { return IsUnitAttRange(f, t, r); }, AttDepth},
     {"distance below r", WITHIN, [](const GameObj*, int r) { return (float)r; },
-     [](const GameObj* f, const GameObj* t, int r) { return GetDistance(f->x, f->z, t->x, t->z) < r; }},
+     [](const GameObj* f, const GameObj* t, int r) { return GetDistance(f->x, f->z, t->x, t->z) < r; }, nullptr},
     {"IsAttObj", NEAR, [](const GameObj* f, int) { return GetHitReach(f); },
-     [](const GameObj* f, const GameObj* t, int) { return IsAttObj(f, t); }},
+     [](const GameObj* f, const GameObj* t, int) { return IsAttObj(f, t); }, nullptr},
     {"IsColObj", NEAR, [](const GameObj* f, int) { return GetBodyReach(f); },
-     [](const GameObj* f, const GameObj* t, int) { return IsColObj(f, t); }},
+     [](const GameObj* f, const GameObj* t, int) { return IsColObj(f, t); }, nullptr},
+    // The hit and body tests as the attacks, magic, bullets and spikes walk them.
+    {"IsAttObj in depth", DEEP, [](const GameObj* f, int) { return GetHitReach(f); },
+     [](const GameObj* f, const GameObj* t, int) { return IsAttObj(f, t); },
+     [](const GameObj* f, int) { return GetHitDepth(f); }},
+    {"IsColObj in depth", DEEP, [](const GameObj* f, int) { return GetBodyReach(f); },
+     [](const GameObj* f, const GameObj* t, int) { return IsColObj(f, t); },
+     [](const GameObj* f, int) { return GetBodyDepth(f); }},
     {"IsColObj2DPixel", NEAR, [](const GameObj*, int) { return 0.0f; },
      [](const GameObj* f, const GameObj* t, int) {
          return IsColObj2DPixel(t, (int)f->x - GetCamX(), (int)(f->y + f->z) - GetCamY());
-     }},
+     }, nullptr},
 };
 
 TEST_F(UnitLaneTest, NearWalksVisitWhatThePlainScanPassesInPoolOrder) {
@@ -300,7 +310,7 @@ TEST_F(UnitLaneTest, NearWalksVisitWhatThePlainScanPassesInPoolOrder) {
                         UnitWalk w;
                         float reach = test.reach(from, r);
                         if (test.start == WITHIN) StartUnitWalkWithin(&w, team, from, reach);
-                        else if (test.start == DEEP) StartUnitWalkNearObj(&w, team, from, reach, (float)abs(r >= 0 ? r / 2 : r / 4));
+                        else if (test.start == DEEP) StartUnitWalkNearObj(&w, team, from, reach, test.depth(from, r));
                         else StartUnitWalkNear(&w, team, from->x, reach);
                         while (Unit* u = NextUnitWalk(&w))
                             if (test.passes(from, &u->avt.obj, r)) lane.push_back((int)(u - stUnit));
@@ -397,6 +407,61 @@ TEST_F(UnitLaneTest, ChangesDuringAWalkAreSeenAsThePlainScanSeesThem) {
                                             << (open ? ", lane open" : ", lane closed");
                     }
                 }
+            }
+        }
+    }
+}
+
+// ---- between passes: records changed by hand (moved a little within their
+// bucket, moved far, freed, made) after one pass are seen by the next pass's
+// walks, even when the change comes after the lane is opened but before its first
+// walk; and a position changed by hand inside an open lane is reported.
+TEST_F(UnitLaneTest, HandChangesBetweenPassesAreSeenAndStaleCopiesReported) {
+    for (Shape shape : {FULL, SPREAD, CLUSTER}) {
+        for (unsigned seed = 1; seed <= 20; seed++) {
+            Pools p(seed * 7919 + shape, shape);
+            p.Pool();
+            for (int pass = 0; pass < 6; pass++) {
+                bool lateEdit = pass % 2 == 1;
+                auto edit = [&]() {
+                    for (int k = 0; k < 20; k++) {
+                        Unit* u = p.Any();
+                        switch (p.Int(0, 3)) {
+                        case 0: u->avt.obj.x += 0.25f; break;  // same bucket, new position
+                        case 1: u->avt.obj.x = p.LaneX(); break;
+                        case 2: u->active = 0; break;           // freed without the lane
+                        case 3: if (!u->active) p.Fill(u); break;
+                        }
+                    }
+                };
+                if (!lateEdit) edit();
+                OpenUnitLane();
+                if (lateEdit) edit();
+                GameObj own;
+                const GameObj* from = p.From(&own);
+                int team = p.Int(0, 1), r = p.Range();
+                std::vector<int> plain, lane;
+                for (int i = 0; i < UNIT_COUNT; i++) {
+                    const Unit* u = &stUnit[i];
+                    if (u->active && u->live && u->avt.team == team && IsUnitTarRange(from, &u->avt.obj, r))
+                        plain.push_back(i);
+                }
+                UnitWalk w;
+                StartUnitWalkWithin(&w, team, from, (float)r);
+                while (Unit* u = NextUnitWalk(&w))
+                    if (IsUnitTarRange(from, &u->avt.obj, r)) lane.push_back((int)(u - stUnit));
+                ASSERT_EQ(plain, lane) << Where(seed, shape, pass) << (lateEdit ? "edited after opening" : "");
+                ASSERT_EQ(-1, CheckUnitLane()) << Where(seed, shape, pass);
+                int moved = -1;
+                for (int i = 0; i < UNIT_COUNT && moved < 0; i++)
+                    if (stUnit[i].active) moved = i;
+                if (moved >= 0) {
+                    stUnit[moved].avt.obj.x += 0.25f;
+                    EXPECT_EQ(moved, CheckUnitLane()) << Where(seed, shape, pass);
+                    SetUnitLane(&stUnit[moved]);
+                    EXPECT_EQ(-1, CheckUnitLane()) << Where(seed, shape, pass);
+                }
+                CloseUnitLane();
             }
         }
     }

@@ -633,7 +633,7 @@ void CheckUnitAtt(Unit* A) {
         if (spread != 0) return;
         int radius = GetSkillI16(sk, SKILL_RADIUS);
         UnitWalk w;
-        if (IsEnemy(A)) StartUnitWalkNear(&w, a->team, a->obj.x, GetHitReach(&a->obj));
+        if (IsEnemy(A)) StartUnitWalkNearObj(&w, a->team, &a->obj, GetHitReach(&a->obj), GetHitDepth(&a->obj));
         else StartUnitWalkWithin(&w, a->team, &a->obj, (float)radius);
         while (Unit* u = NextUnitWalk(&w)) {
             if (u == A) continue;
@@ -645,9 +645,9 @@ void CheckUnitAtt(Unit* A) {
         return;
     }
 
-    float hitReach = GetHitReach(&a->obj);
+    float hitReach = GetHitReach(&a->obj), hitDepth = GetHitDepth(&a->obj);
     UnitWalk bw;
-    StartUnitWalkNear(&bw, WALK_ANY_TEAM, a->obj.x, hitReach);
+    StartUnitWalkNearObj(&bw, WALK_ANY_TEAM, &a->obj, hitReach, hitDepth);
     while (Unit* b = NextUnitWalk(&bw)) {
         if (b == A || !b->barricade || !IsUnitAttCol(A, b)) continue;
         SetUnitDamage(A, b);
@@ -670,7 +670,7 @@ void CheckUnitAtt(Unit* A) {
         }
     }
     UnitWalk fw;
-    StartUnitWalkNear(&fw, foe, a->obj.x, hitReach);
+    StartUnitWalkNearObj(&fw, foe, &a->obj, hitReach, hitDepth);
     for (Unit* t; !(limit > 0 && hits >= limit) && (t = NextUnitWalk(&fw));) {
         if (t == A || t == first) continue;
         if (!IsPlainTarget(t) || IsCharmed(&t->avt) || !IsUnitAttCol(A, t)) continue;
@@ -690,7 +690,7 @@ void CheckUnitCol(Unit* U) {
     if (!U || !U->active) return;
     int foe = IsCharmed(&U->avt) ? U->avt.team : 1 - U->avt.team;
     UnitWalk w;
-    StartUnitWalkNear(&w, foe, U->avt.obj.x, GetBodyReach(&U->avt.obj));
+    StartUnitWalkNearObj(&w, foe, &U->avt.obj, GetBodyReach(&U->avt.obj), GetBodyDepth(&U->avt.obj));
     while (Unit* v = NextUnitWalk(&w)) {
         if (v == U || v->castSkill) continue;
         if (IsUnitCol(U, v)) SetUnitDamage(U, v);

@@ -4,30 +4,36 @@
 //
 // Design. The lane holds, for each side, a bit per pool index in the bucket of the
 // unit's x (LANE_WIDTH pixels a bucket), in the cell of that bucket for its depth z
-// (LANE_BAND pixels a band) and in the side's whole-pool mask. A walk
-// ORs the masks of the buckets it covers and visits the set bits in ascending
-// index, re-reading the masks of the current 64-unit word whenever a bit of the
-// lane has changed since (a made, moved or freed unit) or the word is new, then
-// applies the exact filter (active, the team, live) to the record itself: the
+// (LANE_BAND pixels a band) and in the side's whole-pool mask, a copy of each
+// unit's x and z, and for each side and 64-unit word the buckets holding any of
+// its units. A walk ORs the masks of the occupied buckets it covers and visits the
+// set bits in ascending index, re-reading the masks of the current word whenever
+// the lane has changed since (a made, moved or freed unit) or the word is new. It
+// drops the bits whose copied position lies outside its span, and those of a
+// narrowed walk at or beyond the nearest distance found, before reading a record,
+// then applies the exact filter (active, the team, live) to the record itself: the
 // visits are the plain pool scan's, in pool order, minus units that cannot pass
 // the caller's own range test. Units made, moved or freed during a walk are seen
 // exactly as the plain scan would see them.
 //
 // Invariant, while the lane is open: every active unit has its bit set in the
 // bucket of its current x and the cell of its current z (the wild bucket, always
-// walked, when x or z is not a finite number) and in its side's mask, and
-// laneReach is at least max(|body.x1|, |body.x2|) and laneDepth at least
-// max(|body.z1|, |body.z2|) of every active unit. A near walk visits every bucket
-// within reach + laneReach + 2 of its centre (2 for the truncation of box tests to
-// whole pixels; a walk for distance tests, or one narrowed to the distance of the
-// nearest unit found, needs no body bound), so a unit whose body or point could
-// meet the caller's test is
-// never left out; the caller's test decides. A point walk covers only the depth
-// bands within its span of the centre's z as well. A unit made during a walk with a wider
-// body than any before it widens the walk's buckets from its next step.
+// walked, when x or z is not a finite number) and in its side's mask, its copied x
+// and z are its own (not numbers when wild), and laneReach is at least
+// max(|body.x1|, |body.x2|) and laneDepth at least max(|body.z1|, |body.z2|) of
+// every active unit. A near walk's span reaches reach + laneReach + 2 from its
+// centre (2 for the truncation of box tests to whole pixels, a hair more far from
+// the origin for float sums; a walk for distance tests, or one narrowed to the
+// distance of the nearest unit found, needs no body bound), so a unit whose body
+// or point could meet the caller's test is never left out; the caller's test
+// decides. A point walk's span reaches as far in depth; a box walk with a depth
+// reaches depth + laneDepth + 2 from the centre's z. A unit made during a walk
+// with a wider body than any before it widens the walk's buckets from its next
+// step.
 //
 // The lane is opened by the passes that search and hit (DoUnitAll, MoveMagicAll,
-// DoBulletAll), rebuilt from the pool when the outermost pass opens it, and kept
+// DoBulletAll), rebuilt from the pool by the first walk of the outermost pass (a
+// pass that walks nothing costs no rebuild), and kept
 // right by the places that move a unit or change its body within those passes:
 // SetUnitLane after a unit's turn and its movement step, after placing a made or
 // raised unit, ClearUnitLane when a record is freed. Outside an open lane a walk
@@ -57,6 +63,10 @@ struct UnitWalk {
     int near, far;    // depth bands covered by a point walk; near < 0: every band
     float depth;      // how deep a box walk reaches from z to a body; < 0 any depth
     float laneReach, laneDepth;  // the body bounds its buckets were chosen with
+    double lo, hi;    // a near walk passes over units whose x lies outside [lo, hi]
+    double zlo, zhi;  // ... or whose z lies outside [zlo, zhi]
+    double nearest;   // a narrowed walk passes over units this far or farther; < 0 none
+    int recover;      // 1: the buckets follow the narrowed reach from the next word on
     uint64_t bits;    // the covered bits of word `word` as of lane change `stamp`
     int word;
     uint32_t stamp;
@@ -81,13 +91,17 @@ void  StartUnitWalkNearObj(UnitWalk* w, int team, const GameObj* at, float reach
 // tests on x and z); the whole pool when its z is not a finite number.
 void  StartUnitWalkWithin(UnitWalk* w, int team, const GameObj* at, float reach);
 Unit* NextUnitWalk(UnitWalk* w);  // the next unit in pool order, or null
-// A nearest-first search that has found a unit at distance d needs no unit whose x
-// is farther than d from the centre: the rest of the walk covers that reach only.
+// A nearest-first search that has found a unit at distance d (GetDistance of the
+// points) needs no unit at d or farther from the centre: the rest of the walk
+// passes over them, telling them by the lane's copy of each unit's position.
 void  NarrowUnitWalk(UnitWalk* w, double reach);
 
 // Half-width along x of the hit boxes an attack frame tests (the reach of IsAttObj
-// from the attacker's position), and of the body box (IsColObj).
+// from the attacker's position), and of the body box (IsColObj); the half-depths
+// in z of the same boxes, for the depth of a box walk.
 float GetHitReach(const GameObj* o);
 float GetBodyReach(const GameObj* o);
+float GetHitDepth(const GameObj* o);
+float GetBodyDepth(const GameObj* o);
 
 #endif

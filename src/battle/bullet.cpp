@@ -216,7 +216,7 @@ int CheckBulletCol(int index) {
     if (o->hitCount <= 0) return 0;
     int foe = 1 - b->team;
     UnitWalk w;
-    StartUnitWalkNear(&w, foe, o->x, GetHitReach(o));
+    StartUnitWalkNearObj(&w, foe, o, GetHitReach(o), GetHitDepth(o));
     while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
         if (u->castSkill || u->barricade) continue;

@@ -721,7 +721,7 @@ int CheckMagicCol(int index) {
     if (GetSkillI16(s, SKILL_USE) == SKILL_BUFF_USE) {
         int value = Trunc(GetSkillArg(s)), seconds = GetSkillBuffSec(s);
         UnitWalk w;
-        StartUnitWalkNear(&w, m->side, o->x, GetHitReach(o));
+        StartUnitWalkNearObj(&w, m->side, o, GetHitReach(o), GetHitDepth(o));
         while (Unit* u = NextUnitWalk(&w)) {
             if (u->castSkill) continue;
             if (IsAttObj(o, &u->avt.obj)) SetAvtBuff(&u->avt, effect, value, seconds);
@@ -731,9 +731,9 @@ int CheckMagicCol(int index) {
 
     int foe = 1 - m->side;
     int damageOrder = effect == SKILL_EFFECT_PERCENT || effect == SKILL_EFFECT_FIXED;
-    float reach = GetHitReach(o);
+    float reach = GetHitReach(o), depth = GetHitDepth(o);
     UnitWalk bw;
-    StartUnitWalkNear(&bw, foe, o->x, reach);
+    StartUnitWalkNearObj(&bw, foe, o, reach, depth);
     while (Unit* u = NextUnitWalk(&bw)) {
         Avatar* a = &u->avt;
         if (!u->barricade || u->castSkill) continue;
@@ -748,7 +748,7 @@ int CheckMagicCol(int index) {
     }
 
     UnitWalk w;
-    StartUnitWalkNear(&w, foe, o->x, reach);
+    StartUnitWalkNearObj(&w, foe, o, reach, depth);
     while (Unit* u = NextUnitWalk(&w)) {
         Avatar* a = &u->avt;
         if (u->barricade || u->underground || u->castSkill) continue;
