@@ -119,15 +119,31 @@ TEST_F(SortTest, ACrowdIsOrderedByFirstCoveringNode) {
             if (bE == bN && fE > fN) return true;
             return bE > bN && e.y + e.body.y1 <= bN && e.z + e.body.z1 > fN;
         };
-        std::vector<int> want;
-        for (int i = 0; i < count; i++) {
-            auto at = std::find_if(want.begin(), want.end(),
-                                   [&](int e) { return covers(objs[i], objs[e]); });
-            want.insert(at, i);
-        }
+        // Inserted in the given order, each before the first listed one covering it.
+        auto expected = [&](const std::vector<int>& in) {
+            std::vector<int> want;
+            for (int i : in) {
+                auto at = std::find_if(want.begin(), want.end(),
+                                       [&](int e) { return covers(objs[i], objs[e]); });
+                want.insert(at, i);
+            }
+            return want;
+        };
+        std::vector<int> slots(count);
+        for (int i = 0; i < count; i++) slots[i] = i;
+        std::vector<int> want = expected(slots);
         DarwObjPtr();
         EXPECT_EQ(want, drawn) << count << " objects";
         EXPECT_EQ(want, ListOrder()) << count << " objects";
+        // The next frames start from the registry in draw order, a few objects moved.
+        for (int frame = 1; frame <= 3; frame++) {
+            for (int i = frame; i < count; i += 7) objs[i].z = (float)((i * frame * 37) % 23 * 10);
+            want = expected(Registry());
+            drawn.clear();
+            DarwObjPtr();
+            EXPECT_EQ(want, drawn) << count << " objects, frame " << frame;
+            EXPECT_EQ(want, ListOrder()) << count << " objects, frame " << frame;
+        }
     }
 }
 

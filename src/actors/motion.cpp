@@ -494,8 +494,12 @@ void DrawAvtFrame(Avatar* avt, float sx, float sy, int frame, int frameFx, int m
     const AvtMot* set = avt->motSet;
     FrameView v;
     FindFrame(set, frame, &v);
+    if (v.partCount == 0) return;
     FrameFx f = DecodeFrameFx(frameFx);
+    int frameHasFx = f.blend || f.alpha || f.gamma;
     SavedDrawState saved = SaveDrawState();
+    // The skin offset is the same for every part of the frame.
+    int skin = avt->motId > SKINNED_ABOVE ? GetAvtSkinOffset(avt) : 0;
     for (int i = 0; i < v.partCount; i++) {
         const uint8_t* p = v.parts + PART_LEN * i;
         int group = p[0];
@@ -506,12 +510,13 @@ void DrawAvtFrame(Avatar* avt, float sx, float sy, int frame, int frameFx, int m
         if (scaleX != 0) x *= scaleX;
         if (scaleY != 0) y *= scaleY;
         int index = p[1];
-        if (avt->motId > SKINNED_ABOVE && index <= 15) index += GetAvtSkinOffset(avt);
+        if (index <= 15) index += skin;
         const _IMAGE* img = PartImage(set, group, index);
         if (!img) continue;
-        int changed = ApplyPartFx(f, p[5]);
+        // Most parts carry no blend or opacity of their own: nothing to set or restore.
+        int changed = frameHasFx || (p[5] & 0xF3) ? ApplyPartFx(f, p[5]) : 0;
         M_CopyImageEx(sx + x, sy + y, *img, t | (p[4] & 3) << 4, 0, scaleX, scaleY);
-        RestorePartFx(changed, saved);
+        if (changed) RestorePartFx(changed, saved);
     }
 }
 

@@ -55,12 +55,8 @@ struct EngState {
     // The frame's records are added to recs[front]; sorting writes them in order
     // into the other array, which then becomes the front one.
     EngRecord recs[2][ENG_MAX_RECORDS];
-    int front;
-    int recCount;
+    int front;       // engList.recs is recs[front]
     EngRecord blank;  // all zero
-    int recDropped;
-    int lastZ;       // z-order of the record added last
-    int zFalls;      // a record was added below the one before it: the list needs sorting
     char text[ENG_TEXT_ARENA];
     int textUsed;
 
@@ -244,36 +240,19 @@ EngRecord* EngSortRecords(EngRecord* in, int n, EngRecord* out) {
     return out;
 }
 
-// The next record's slot for a record of z-order z (null when the list is full);
-// notes whether the list stays in z-order. The caller writes it whole, then the
-// header through EngSetRecordHead.
-EngRecord* EngNextRecord(int z) {
-    if (eng.recCount >= ENG_MAX_RECORDS) {
-        eng.recDropped++;
-        return nullptr;
-    }
-    if (eng.recCount && z < eng.lastZ) eng.zFalls = 1;
-    eng.lastZ = z;
-    return &eng.recs[eng.front][eng.recCount];
-}
-
-void EngSetRecordHead(EngRecord* r, int kind, int z) {
-    r->kind = kind;
-    r->z = z;
-    r->seq = eng.recCount++;
-}
-
 EngRecord* EngAddRecord(int kind, int z) {
-    EngRecord* r = EngNextRecord(z);
+    EngRecord* r = EngListNext(z);
     if (!r) return nullptr;
     // Copied from the blank record: a few vector moves, where zeroing this size
     // becomes a string instruction with a slow start.
     *r = eng.blank;
-    EngSetRecordHead(r, kind, z);
+    EngListHead(r, kind, z);
     return r;
 }
 
 }  // namespace
+
+EngListCursor engList = {eng.recs[0], 0, 0, 0, 0};
 
 // ==================================================================== layer
 void EngLayer::initWithColor(EngColor c) { color_ = c; }
@@ -289,6 +268,7 @@ void EngLayer::removeAllChildren() { EngClearDisplayList(); }
 int EngInit(const EngBackend* backend, int frameW, int frameH, int flags) {
     if (eng.initialised) EngShutdown();
     memset(&eng, 0, sizeof eng);
+    engList = EngListCursor{eng.recs[0], 0, 0, 0, 0};
     engPaused = 0;
     eng.be = backend ? backend : EngHeadlessBackend();
     eng.interval = 1.0 / 60;
@@ -376,9 +356,11 @@ int EngRunFrame() {
 
     // Records added in z-order, each with a later seq, are in order already.
     EngRecord* list = eng.recs[eng.front];
-    if (eng.zFalls && EngSortRecords(list, eng.recCount, eng.recs[!eng.front]) != list)
+    if (engList.zFalls && EngSortRecords(list, engList.count, eng.recs[!eng.front]) != list) {
         eng.front = !eng.front;
-    if (eng.be->present) eng.be->present(eng.recs[eng.front], eng.recCount, eng.clear);
+        engList.recs = eng.recs[eng.front];
+    }
+    if (eng.be->present) eng.be->present(eng.recs[eng.front], engList.count, eng.clear);
     return 1;
 }
 
@@ -476,18 +458,6 @@ EngSprite* EngAddSprite(int z) {
     return r ? &r->sprite : nullptr;
 }
 
-EngSprite* EngAddSpriteToFill(int z) {
-    EngRecord* r = EngNextRecord(z);
-    if (!r) return nullptr;
-    // Zeros in the header's padding and in the union past the sprite: the bytes the
-    // blank record leaves there. The record is then written only once.
-    enum { HEAD = offsetof(EngRecord, sprite), BODY_END = HEAD + sizeof(EngSprite) };
-    memset(r, 0, HEAD);
-    memset((char*)r + BODY_END, 0, sizeof(EngRecord) - BODY_END);
-    EngSetRecordHead(r, ENG_REC_SPRITE, z);
-    return &r->sprite;
-}
-
 EngLabel* EngAddLabel(int z) {
     EngRecord* r = EngAddRecord(ENG_REC_LABEL, z);
     return r ? &r->label : nullptr;
@@ -504,18 +474,18 @@ const char* EngPushText(const char* text) {
 }
 
 void EngClearDisplayList() {
-    eng.recCount = 0;
-    eng.zFalls = 0;
-    eng.recDropped = 0;
+    engList.count = 0;
+    engList.zFalls = 0;
+    engList.dropped = 0;
     eng.textUsed = 0;
 }
 
 const EngRecord* EngGetDisplayList(int* count) {
-    if (count) *count = eng.recCount;
+    if (count) *count = engList.count;
     return eng.recs[eng.front];
 }
 
-int EngDisplayListDropped() { return eng.recDropped; }
+int EngDisplayListDropped() { return engList.dropped; }
 
 // ==================================================================== textures
 int EngLoadTexture(const char* name) {

@@ -21,7 +21,9 @@
 #ifndef HALVORAN_ENGINE_ENGINE_H
 #define HALVORAN_ENGINE_ENGINE_H
 
+#include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 // ------------------------------------------------------------------ limits
 enum {
@@ -187,13 +189,56 @@ EngColor EngGetClearColor();
 EngSprite* EngAddSprite(int z);
 // As EngAddSprite, but only the bytes around the sprite are zeroed: the caller sets
 // every field of the sprite (the record then matches EngAddSprite's filled in).
-EngSprite* EngAddSpriteToFill(int z);
+// Defined inline below: it runs once for every sprite of a frame.
+inline EngSprite* EngAddSpriteToFill(int z);
 EngLabel*  EngAddLabel(int z);
 const char* EngPushText(const char* text);     // copy into the frame arena; null when full
 void EngClearDisplayList();
 // The frame's records; after presenting they are sorted by (z, seq).
 const EngRecord* EngGetDisplayList(int* count);
 int  EngDisplayListDropped();                   // records dropped this frame (list full)
+
+// The display list's append point (engine.cpp keeps it; EngAddSpriteToFill reads it).
+struct EngListCursor {
+    EngRecord* recs;   // the array the frame's records are added to
+    int count;         // records added this frame
+    int lastZ;         // z-order of the record added last
+    int zFalls;        // a record went in below the one before it: the list needs sorting
+    int dropped;       // records dropped this frame (list full)
+};
+extern EngListCursor engList;
+
+// The next record's slot for a record of z-order z (null when the list is full);
+// notes whether the list stays in z-order. The caller writes it whole, then the
+// header through EngListHead.
+inline EngRecord* EngListNext(int z) {
+    EngListCursor& c = engList;
+    if (c.count >= ENG_MAX_RECORDS) {
+        c.dropped++;
+        return nullptr;
+    }
+    if (c.count && z < c.lastZ) c.zFalls = 1;
+    c.lastZ = z;
+    return c.recs + c.count;
+}
+
+inline void EngListHead(EngRecord* r, int kind, int z) {
+    r->kind = kind;
+    r->z = z;
+    r->seq = engList.count++;
+}
+
+inline EngSprite* EngAddSpriteToFill(int z) {
+    EngRecord* r = EngListNext(z);
+    if (!r) return nullptr;
+    // Zeros in the header's padding and in the union past the sprite: the bytes the
+    // blank record leaves there. The record is then written only once.
+    enum { HEAD = offsetof(EngRecord, sprite), BODY_END = HEAD + sizeof(EngSprite) };
+    memset(r, 0, HEAD);
+    memset((char*)r + BODY_END, 0, sizeof(EngRecord) - BODY_END);
+    EngListHead(r, ENG_REC_SPRITE, z);
+    return &r->sprite;
+}
 
 // ------------------------------------------------------------------ textures
 // Loads a picture by file name through the search path (cached by name). Returns an

@@ -36,7 +36,9 @@ int IsMirrored(int dir) {
 
 // ---- DrawImage: one sprite from the image's rectangle with the current state.
 // Every field of the sprite is set (the record is not cleared first).
-void DrawImage(float x, float y, const _IMAGE& img, int dir, float rotation, float sx, float sy) {
+// Inlined into each caller: it runs once for every sprite of a frame.
+__attribute__((always_inline)) inline void DrawImage(float x, float y, const _IMAGE& img, int dir,
+                                                     float rotation, float sx, float sy) {
     if (!pDrawLayer || img.texture <= 0 || img.texture > TEXTURE_SLOTS) return;
     if (img.x == 0 && img.y == 0 && img.w == 0 && img.h == 0) return;
     EngSprite* s = EngAddSpriteToFill(g_ImageLayer);

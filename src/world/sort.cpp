@@ -11,6 +11,13 @@ namespace {
 // Set while DarwObjPtr walks the list; counts registrations made by draw callbacks.
 int walking;
 int walkInserts;
+// Every registry slot from here on is empty: the scans of the registry stop here.
+int slotsTop;
+
+void SetSlot(int i, GameObj* obj) {
+    pObject[i] = obj;
+    if (obj && i >= slotsTop) slotsTop = i + 1;
+}
 
 float Bottom(const GameObj* o) { return o->y + o->body.y2; }
 float Top(const GameObj* o) { return o->y + o->body.y1; }
@@ -41,6 +48,41 @@ float keyBottom[OBJPTR_COUNT + SCAN_BLOCK], keyTop[OBJPTR_COUNT + SCAN_BLOCK],
     keyBack[OBJPTR_COUNT + SCAN_BLOCK], keyFront[OBJPTR_COUNT + SCAN_BLOCK];
 int listCount;
 int nodesUsed;  // SortObj nodes the last SortObjPtr filled; the rest are zero
+
+// Bounds of the keys of each run of SPAN_BLOCK list places (NaN keys left out: they
+// fail every test they take part in). A run none of whose nodes can cover a node by
+// these bounds is passed over whole: in a list built in last frame's draw order most
+// new nodes go in at the end, and most runs cannot cover them.
+enum { SPAN_BLOCK = 32, SPAN_COUNT = (OBJPTR_COUNT + SPAN_BLOCK - 1) / SPAN_BLOCK };
+struct KeySpan {
+    float minBottom, maxBottom, minTop, minFront, maxFront, maxBack;
+};
+KeySpan keySpan[SPAN_COUNT];
+
+void OpenSpan(KeySpan* s) {
+    s->minBottom = s->minTop = s->minFront = __builtin_inff();
+    s->maxBottom = s->maxFront = s->maxBack = -__builtin_inff();
+}
+
+void WidenSpan(KeySpan* s, int i) {
+    float b = keyBottom[i], t = keyTop[i], k = keyBack[i], f = keyFront[i];
+    if (b < s->minBottom) s->minBottom = b;
+    if (b > s->maxBottom) s->maxBottom = b;
+    if (t < s->minTop) s->minTop = t;
+    if (f < s->minFront) s->minFront = f;
+    if (f > s->maxFront) s->maxFront = f;
+    if (k > s->maxBack) s->maxBack = k;
+}
+
+// Whether a node of the run could cover the node with these keys: each of the three
+// rules of Covers, tested on the run's bounds, holds for some node only if it holds
+// on the bounds.
+int SpanMayCover(const KeySpan& s, float bN, float tN, float kN, float fN) {
+    int may = (s.minBottom < bN) & (s.minBottom <= tN) & (s.minFront <= fN) & (s.maxFront > kN);
+    may |= (s.minBottom <= bN) & (s.maxBottom >= bN) & (s.maxFront > fN);
+    may |= (s.maxBottom > bN) & (s.minTop <= bN) & (s.maxBack > fN);
+    return may;
+}
 
 // DrawsBefore(node, the list's i-th node) on the stored keys, node's keys given.
 int Covers(int i, float bN, float tN, float kN, float fN) {
@@ -93,14 +135,14 @@ void AddSortObjWalk(SortNode* node) {
 // from a callback moves on to the next free slot (dropped only when none is left),
 // and an object registered ahead of its own turn is not kept twice.
 void PutBackCareful(GameObj* obj, int slot) {
-    for (int i = slot + 1; i < OBJPTR_COUNT; i++)
+    for (int i = slot + 1; i < slotsTop; i++)
         if (pObject[i] == obj) pObject[i] = nullptr;
     GameObj* occupant = pObject[slot];
-    pObject[slot] = obj;
+    SetSlot(slot, obj);
     if (!occupant || occupant == obj) return;
     for (int i = slot + 1; i < OBJPTR_COUNT; i++) {
         if (!pObject[i]) {
-            pObject[i] = occupant;
+            SetSlot(i, occupant);
             return;
         }
     }
@@ -112,24 +154,26 @@ void InitObjPtr() {
     memset(pObject, 0, sizeof(pObject));
     memset(SortObj, 0, sizeof(SortObj));
     nodesUsed = 0;
+    slotsTop = 0;
     pFirstObj = nullptr;
 }
 
 void InsertObjPtr(GameObj* obj) {
     if (!obj) return;
     int empty = -1;
-    for (int i = 0; i < OBJPTR_COUNT; i++) {
+    for (int i = 0; i < slotsTop; i++) {
         if (pObject[i] == obj) return;
         if (!pObject[i] && empty < 0) empty = i;
     }
-    if (empty < 0) return;
-    pObject[empty] = obj;
+    if (empty < 0) empty = slotsTop;
+    if (empty >= OBJPTR_COUNT) return;
+    SetSlot(empty, obj);
     if (walking) walkInserts++;
 }
 
 void DelObjPtr(GameObj* obj) {
     if (!obj) return;
-    for (int i = 0; i < OBJPTR_COUNT; i++)
+    for (int i = 0; i < slotsTop; i++)
         if (pObject[i] == obj) pObject[i] = nullptr;
 }
 
@@ -139,8 +183,9 @@ void DelObjPtr(GameObj* obj) {
 // cleared (every filled node is written whole).
 void SortObjPtr() {
     pFirstObj = nullptr;
-    int n = 0;
-    for (int i = 0; i < OBJPTR_COUNT; i++) {
+    int n = 0, top = slotsTop;
+    slotsTop = 0;
+    for (int i = 0; i < top; i++) {
         if (!pObject[i]) continue;
         SortObj[n].obj = pObject[i];
         pObject[i] = nullptr;
@@ -166,14 +211,18 @@ void AddSortObj(SortNode* node) {
         return;
     }
     int n = listCount, at = n;
-    // A block of keys is tested at once, the first block with a covering node then
-    // lane by lane.
-    for (int base = 0; base < n && at == n; base += SCAN_BLOCK) {
-        if (!CoversAny(base, bN, tN, kN, fN)) continue;
-        for (int i = base; i < n && i < base + SCAN_BLOCK; i++) {
-            if (Covers(i, bN, tN, kN, fN)) {
-                at = i;
-                break;
+    // Runs that cannot cover are passed over; in the others a block of keys is tested
+    // at once, the first block with a covering node then lane by lane.
+    for (int span = 0; span * SPAN_BLOCK < n && at == n; span++) {
+        if (!SpanMayCover(keySpan[span], bN, tN, kN, fN)) continue;
+        int end = (span + 1) * SPAN_BLOCK < n ? (span + 1) * SPAN_BLOCK : n;
+        for (int base = span * SPAN_BLOCK; base < end && at == n; base += SCAN_BLOCK) {
+            if (!CoversAny(base, bN, tN, kN, fN)) continue;
+            for (int i = base; i < end && i < base + SCAN_BLOCK; i++) {
+                if (Covers(i, bN, tN, kN, fN)) {
+                    at = i;
+                    break;
+                }
             }
         }
     }
@@ -205,6 +254,14 @@ void AddSortObj(SortNode* node) {
     keyBack[at] = kN;
     keyFront[at] = fN;
     listCount = n + 1;
+    // Each run from the new node's on took in the node before it, and gave its last
+    // node to the next run: widened by the node it took in, its bounds still hold every
+    // node it has (and maybe one it gave away, which only costs a scan).
+    int last = n / SPAN_BLOCK;
+    if (n % SPAN_BLOCK == 0) OpenSpan(&keySpan[last]);
+    WidenSpan(&keySpan[at / SPAN_BLOCK], at);
+    for (int span = at / SPAN_BLOCK + 1; span <= last; span++)
+        WidenSpan(&keySpan[span], span * SPAN_BLOCK);
 }
 
 // ---- DarwObjPtr: sort, draw back to front, and re-register every visited object
@@ -220,7 +277,7 @@ void DarwObjPtr() {
         if (walkInserts)
             PutBackCareful(obj, slot);
         else
-            pObject[slot] = obj;
+            SetSlot(slot, obj);
         slot++;
     }
     walking = 0;
