@@ -3,6 +3,7 @@
 // searches, the walks under every range test the game uses and the magic hit test
 // give what a scan of the whole pool in index order gives, also while units move,
 // die and are made between and during the walks.
+#include <math.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -73,7 +74,7 @@ struct Pools {
         switch (shape) {
         case CLUSTER: return 800 + (float)Int(0, 60);
         case ONE_X: return 500;
-        default: return (float)Int(-150, 4400);  // past both ends of the buckets
+        default: return (float)Int(-150, 4400);  // past both ends of the lane
         }
     }
 
@@ -326,7 +327,7 @@ TEST_F(UnitLaneTest, NearWalksVisitWhatThePlainScanPassesInPoolOrder) {
 }
 
 // ---- changes during a walk: a unit made ahead of it, one freed ahead of it, one
-// moved into (or out of) its buckets, one given a wide body, as the plain scan
+// moved into (or out of) its span, one given a wide body, as the plain scan
 // sees them; and the whole-pool walks with and without the lane.
 TEST_F(UnitLaneTest, ChangesDuringAWalkAreSeenAsThePlainScanSeesThem) {
     for (Shape shape : kShapes) {
@@ -412,8 +413,49 @@ TEST_F(UnitLaneTest, ChangesDuringAWalkAreSeenAsThePlainScanSeesThem) {
     }
 }
 
+// ---- units whose x or z is not a finite number lie in every span: a near walk
+// leaves it to the caller's test, in pool order, as the plain scan does, whatever
+// word, side or neighbours they share.
+TEST_F(UnitLaneTest, NearWalksVisitUnitsWithoutAFinitePosition) {
+    const float kWild[][2] = {{NAN, 100}, {500, NAN}, {INFINITY, 100}, {-INFINITY, 0}, {500, INFINITY}, {NAN, NAN}};
+    Pools p(17, SPREAD);
+    p.Pool();
+    std::vector<int> wild;
+    for (int k = 0; k < 40; k++) {
+        int i = p.Int(0, UNIT_COUNT - 1);
+        p.Fill(&stUnit[i]);
+        stUnit[i].live = 1;
+        stUnit[i].avt.obj.x = kWild[k % 6][0];
+        stUnit[i].avt.obj.z = kWild[k % 6][1];
+    }
+    for (int i = 0; i < UNIT_COUNT; i++)
+        if (stUnit[i].active && stUnit[i].live && !(isfinite(stUnit[i].avt.obj.x) && isfinite(stUnit[i].avt.obj.z)))
+            wild.push_back(i);
+    ASSERT_GT(wild.size(), 10u);
+    OpenUnitLane();
+    GameObj from = {};
+    from.x = 500;
+    from.z = 100;
+    for (int start = 0; start < 3; start++) {
+        for (int team : {(int)WALK_ANY_TEAM, 0, 1}) {
+            std::vector<int> plain, lane;
+            for (int i : wild)
+                if (team == WALK_ANY_TEAM || stUnit[i].avt.team == team) plain.push_back(i);
+            UnitWalk w;
+            if (start == WITHIN) StartUnitWalkWithin(&w, team, &from, 30);
+            else if (start == DEEP) StartUnitWalkNearObj(&w, team, &from, 30, 10);
+            else StartUnitWalkNear(&w, team, from.x, 30);
+            while (Unit* u = NextUnitWalk(&w))
+                if (!(isfinite(u->avt.obj.x) && isfinite(u->avt.obj.z))) lane.push_back((int)(u - stUnit));
+            EXPECT_EQ(plain, lane) << "walk " << start << ", team " << team;
+        }
+    }
+    ASSERT_EQ(-1, CheckUnitLane());
+    CloseUnitLane();
+}
+
 // ---- between passes: records changed by hand (moved a little within their
-// bucket, moved far, freed, made) after one pass are seen by the next pass's
+// span, moved far, freed, made) after one pass are seen by the next pass's
 // walks, even when the change comes after the lane is opened but before its first
 // walk; and a position changed by hand inside an open lane is reported.
 TEST_F(UnitLaneTest, HandChangesBetweenPassesAreSeenAndStaleCopiesReported) {
@@ -427,7 +469,7 @@ TEST_F(UnitLaneTest, HandChangesBetweenPassesAreSeenAndStaleCopiesReported) {
                     for (int k = 0; k < 20; k++) {
                         Unit* u = p.Any();
                         switch (p.Int(0, 3)) {
-                        case 0: u->avt.obj.x += 0.25f; break;  // same bucket, new position
+                        case 0: u->avt.obj.x += 0.25f; break;  // a small move, new position
                         case 1: u->avt.obj.x = p.LaneX(); break;
                         case 2: u->active = 0; break;           // freed without the lane
                         case 3: if (!u->active) p.Fill(u); break;

@@ -119,6 +119,7 @@ void KeepHomeDepth(Avatar* a) {
     } else if (o->z == home || (o->vz > 0 ? o->z + o->vz > home : o->z + o->vz < home)) {
         o->z = home;
         o->vz = 0;
+        SetUnitLane(GetUnitFromAvt(a));
     }
 }
 

@@ -1,4 +1,4 @@
-// unitlane.cpp - the lane buckets of the unit pool and the walk over them.
+// unitlane.cpp - the sides and copied positions of the unit pool and the walk over them.
 #include "actors/unitlane.h"
 
 #include <math.h>
@@ -6,54 +6,38 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "host/host.h"
 
 namespace {
-enum { WILD = LANE_BUCKETS, NOT_IN_LANE = -1 };
-
-// The cells of a bucket keep the bands of one word side by side: a word of a walk
-// reads one cache line for each bucket it covers, whatever its bands.
+// A side's word of 64 units is tested at once on the copied positions: the lane
+// needs no bits but each side's mask, so placing a unit costs a few stores.
 struct LaneRec {
-    alignas(64) uint64_t bucket[LANE_SIDES][LANE_BUCKETS + 1][LANE_WORDS];  // + the wild bucket
-    alignas(64) uint64_t cell[LANE_SIDES][LANE_BUCKETS][LANE_WORDS][LANE_BANDS];  // a bucket by depth band
+    alignas(64) float x[UNIT_COUNT];  // each unit's position (NaN: wild)
+    alignas(64) float z[UNIT_COUNT];
     alignas(64) uint64_t side[LANE_SIDES][LANE_WORDS];      // every unit of a side
-    uint64_t used[LANE_SIDES][LANE_WORDS][LANE_BUCKETS / 64];  // buckets with a bit in the word
-    float x[UNIT_COUNT], z[UNIT_COUNT];                     // each unit's position (NaN: wild)
     int open;                                               // nesting depth of the passes
     int stale;                                              // opened, not rebuilt yet
     int built;                                              // the records below are set up
-    int16_t at[UNIT_COUNT];                                 // bucket of each unit, or NOT_IN_LANE
-    int8_t band[UNIT_COUNT];
-    int8_t sideOf[UNIT_COUNT];
+    int8_t sideOf[UNIT_COUNT];                              // side of each unit, or NOT_IN_LANE
     float reach;                                            // bound of every body's half-width
     float depth;                                            // ... and of its half-depth
     uint32_t stamp;                                         // counts the changes of bits and positions
 };
 LaneRec lane;
 
+enum { NOT_IN_LANE = -1 };
+
 // Teams 0 and 1 have a side each; any other value shares the third.
 int SideOf(int team) { return team == 0 ? 0 : team == 1 ? 1 : 2; }
 
-// The bucket of a lane coordinate, clamped to the ends (x is finite).
-int BucketOf(double x) {
-    if (x < 0) return 0;
-    double b = x / LANE_WIDTH;
-    return b >= LANE_BUCKETS - 1 ? LANE_BUCKETS - 1 : (int)b;
-}
-
-// The depth band of a finite z, clamped to the nearest and farthest bands.
-int BandOf(double z) {
-    if (z < 0) return 0;
-    double b = z / LANE_BAND;
-    return b >= LANE_BANDS - 1 ? LANE_BANDS - 1 : (int)b;
-}
-
-int UnitBucket(const Unit* u) {
-    const GameObj* o = &u->avt.obj;
-    if (!isfinite(o->x) || !isfinite(o->z)) return WILD;
-    return BucketOf(o->x);
-}
+int IsWild(const GameObj* o) { return !isfinite(o->x) || !isfinite(o->z); }
 
 float BoxReach(const ObjBox* b) {
     float l = fabsf((float)b->x1), r = fabsf((float)b->x2);
@@ -65,31 +49,12 @@ float BoxDepth(const ObjBox* b) {
     return n > f ? n : f;
 }
 
-void PutBit(int s, int b, int z, int i) {
-    lane.stamp++;
-    uint64_t bit = (uint64_t)1 << (i & 63);
-    lane.bucket[s][b][i >> 6] |= bit;
-    if (b != WILD) {
-        lane.cell[s][b][i >> 6][z] |= bit;
-        lane.used[s][i >> 6][b >> 6] |= (uint64_t)1 << (b & 63);
-    }
-    lane.side[s][i >> 6] |= bit;
-}
-
-void TakeBit(int s, int b, int z, int i) {
-    lane.stamp++;
-    uint64_t bit = ~((uint64_t)1 << (i & 63));
-    lane.bucket[s][b][i >> 6] &= bit;
-    if (b != WILD) {
-        lane.cell[s][b][i >> 6][z] &= bit;
-        if (!lane.bucket[s][b][i >> 6]) lane.used[s][i >> 6][b >> 6] &= ~((uint64_t)1 << (b & 63));
-    }
-    lane.side[s][i >> 6] &= bit;
-}
-
 void Take(int i) {
-    if (lane.at[i] != NOT_IN_LANE) TakeBit(lane.sideOf[i], lane.at[i], lane.band[i], i);
-    lane.at[i] = NOT_IN_LANE;
+    if (lane.sideOf[i] != NOT_IN_LANE) {
+        lane.stamp++;
+        lane.side[lane.sideOf[i]][i >> 6] &= ~((uint64_t)1 << (i & 63));
+    }
+    lane.sideOf[i] = NOT_IN_LANE;
 }
 
 void Bound(const Unit* u) {
@@ -100,40 +65,39 @@ void Bound(const Unit* u) {
 
 void Place(int i) {
     const Unit* u = &stUnit[i];
-    int s = u->active ? SideOf(u->avt.team) : 0, b = u->active ? UnitBucket(u) : NOT_IN_LANE;
-    int z = b >= 0 && b != WILD ? BandOf(u->avt.obj.z) : 0;
-    float px = b == WILD ? NAN : u->avt.obj.x, pz = b == WILD ? NAN : u->avt.obj.z;
-    if (!(lane.x[i] == px && lane.z[i] == pz)) lane.stamp++;  // the walks' span bits follow
-    lane.x[i] = px;
-    lane.z[i] = pz;
-    if (b != NOT_IN_LANE && lane.at[i] == b && lane.band[i] == z && lane.sideOf[i] == s) {  // in its cell
-        Bound(u);
+    if (!u->active) {
+        Take(i);
         return;
     }
-    Take(i);
-    if (!u->active) return;
-    PutBit(s, b, z, i);
-    lane.at[i] = (int16_t)b;
-    lane.band[i] = (int8_t)z;
-    lane.sideOf[i] = (int8_t)s;
+    const GameObj* o = &u->avt.obj;
+    int wild = IsWild(o), s = SideOf(u->avt.team);
+    float px = wild ? NAN : o->x, pz = wild ? NAN : o->z;
+    // Bitwise: a wild copy stays NaN and so unchanged.
+    if (memcmp(&lane.x[i], &px, sizeof px) || memcmp(&lane.z[i], &pz, sizeof pz)) {
+        lane.stamp++;  // the walks' span bits follow
+        lane.x[i] = px;
+        lane.z[i] = pz;
+    }
+    if (lane.sideOf[i] != s) {
+        Take(i);
+        lane.stamp++;
+        lane.side[s][i >> 6] |= (uint64_t)1 << (i & 63);
+        lane.sideOf[i] = (int8_t)s;
+    }
     Bound(u);
 }
 
-// Every record is placed anew: a unit still in its cell keeps its bit, one that
-// moved or was freed by hand since the last pass is moved or taken out, so the
-// bits end as a build from nothing would leave them.
+// Every record is placed anew: a unit freed by hand since the last pass is taken
+// out, so the masks end as a build from nothing would leave them.
 void Rebuild() {
     if (!lane.built) {
-        memset(lane.bucket, 0, sizeof lane.bucket);
-        memset(lane.cell, 0, sizeof lane.cell);
         memset(lane.side, 0, sizeof lane.side);
-        memset(lane.used, 0, sizeof lane.used);
-        for (int i = 0; i < UNIT_COUNT; i++) lane.at[i] = NOT_IN_LANE;
+        for (int i = 0; i < UNIT_COUNT; i++) lane.sideOf[i] = NOT_IN_LANE;
         lane.built = 1;
     }
     lane.reach = lane.depth = 0;
     for (int i = 0; i < UNIT_COUNT; i++)
-        if (stUnit[i].active || lane.at[i] != NOT_IN_LANE) Place(i);
+        if (stUnit[i].active || lane.sideOf[i] != NOT_IN_LANE) Place(i);
 }
 
 int IndexOf(const Unit* u) {
@@ -146,45 +110,69 @@ int Passes(const UnitWalk* w, const Unit* u) {
     return w->team == WALK_ANY_TEAM || u->avt.team == w->team;
 }
 
-// The lane's bits of word k that the walk covers.
-uint64_t WordOf(const UnitWalk* w, int k) {
-    uint64_t m = 0;
-    for (int s = 0; s < LANE_SIDES; s++) {
-        if (w->team != WALK_ANY_TEAM && s != SideOf(w->team)) continue;
-        if (w->first < 0 || !lane.side[s][k]) {  // the whole pool, or no unit of the side here
-            m |= lane.side[s][k];
-            continue;
-        }
-        // Only the covered buckets holding a unit of this word are read.
-        for (int h = w->first >> 6; h <= w->last >> 6; h++) {
-            uint64_t u = lane.used[s][k][h];
-            if (h == w->first >> 6) u &= ~(uint64_t)0 << (w->first & 63);
-            if (h == w->last >> 6) u &= ~(uint64_t)0 >> (63 - (w->last & 63));
-            for (; u; u &= u - 1) {
-                int b = (h << 6) + __builtin_ctzll(u);
-                if (w->near < 0) {
-                    m |= lane.bucket[s][b][k];
-                } else {
-                    for (int z = w->near; z <= w->far; z++) m |= lane.cell[s][b][k][z];
-                }
-            }
-        }
-        m |= lane.bucket[s][WILD][k];
-    }
-    return m;
-}
-
-// The bits of word k of m whose unit lies within the walk's span (a wild one
-// always does: the caller decides); tested without a branch for each unit.
-uint64_t InSpan(const UnitWalk* w, int k, uint64_t m) {
+// The bits of word k whose copied position lies within the walk's span, tested
+// as !(x < lo) && !(x > hi) (and so for z): a wild unit (NaN) always passes.
+uint64_t InSpanPlain(const UnitWalk* w, int k) {
+    const float* px = lane.x + (k << 6);
+    const float* pz = lane.z + (k << 6);
     uint64_t in = 0;
-    for (; m; m &= m - 1) {
-        int j = __builtin_ctzll(m);
-        double x = lane.x[(k << 6) + j], z = lane.z[(k << 6) + j];
+#ifdef __SSE2__
+    const __m128 lo = _mm_set1_ps(w->lo), hi = _mm_set1_ps(w->hi);
+    const __m128 zlo = _mm_set1_ps(w->zlo), zhi = _mm_set1_ps(w->zhi);
+    for (int j = 0; j < 64; j += 4) {
+        __m128 x = _mm_load_ps(px + j), z = _mm_load_ps(pz + j);
+        __m128 ok = _mm_and_ps(_mm_and_ps(_mm_cmpnlt_ps(x, lo), _mm_cmpngt_ps(x, hi)),
+                               _mm_and_ps(_mm_cmpnlt_ps(z, zlo), _mm_cmpngt_ps(z, zhi)));
+        in |= (uint64_t)_mm_movemask_ps(ok) << j;
+    }
+#else
+    for (int j = 0; j < 64; j++) {
+        float x = px[j], z = pz[j];
         uint64_t ok = !(x < w->lo) & !(x > w->hi) & !(z < w->zlo) & !(z > w->zhi);
         in |= ok << j;
     }
+#endif
     return in;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LANE_WIDE 1
+// The same test eight units at a time, on processors that have the wider vectors.
+__attribute__((target("avx"))) uint64_t InSpanWide(const UnitWalk* w, int k) {
+    const float* px = lane.x + (k << 6);
+    const float* pz = lane.z + (k << 6);
+    const __m256 lo = _mm256_set1_ps(w->lo), hi = _mm256_set1_ps(w->hi);
+    const __m256 zlo = _mm256_set1_ps(w->zlo), zhi = _mm256_set1_ps(w->zhi);
+    uint64_t in = 0;
+    for (int j = 0; j < 64; j += 8) {
+        __m256 x = _mm256_load_ps(px + j), z = _mm256_load_ps(pz + j);
+        __m256 ok = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, lo, _CMP_NLT_UQ), _mm256_cmp_ps(x, hi, _CMP_NGT_UQ)),
+                                  _mm256_and_ps(_mm256_cmp_ps(z, zlo, _CMP_NLT_UQ), _mm256_cmp_ps(z, zhi, _CMP_NGT_UQ)));
+        in |= (uint64_t)(uint32_t)_mm256_movemask_ps(ok) << j;
+    }
+    return in;
+}
+
+const int laneWide = __builtin_cpu_supports("avx");
+#endif
+
+uint64_t InSpan(const UnitWalk* w, int k) {
+#ifdef LANE_WIDE
+    if (laneWide) return InSpanWide(w, k);
+#endif
+    return InSpanPlain(w, k);
+}
+
+// The lane's bits of word k that the walk covers.
+uint64_t WordOf(const UnitWalk* w, int k) {
+    uint64_t m = 0;
+    if (w->team == WALK_ANY_TEAM) {
+        for (int s = 0; s < LANE_SIDES; s++) m |= lane.side[s][k];
+    } else {
+        m = lane.side[SideOf(w->team)][k];
+    }
+    if (m && w->span) m &= InSpan(w, k);
+    return m;
 }
 
 // Whether unit i is nearer than the nearest a narrowed walk has found (a wild one
@@ -192,10 +180,12 @@ uint64_t InSpan(const UnitWalk* w, int k, uint64_t m) {
 int Nearer(const UnitWalk* w, int i) {
     float x = lane.x[i], z = lane.z[i];
     if (x != x) return 1;
-    // Clearly as far or farther by the squares (the margin dwarfs their rounding);
-    // otherwise the caller's own distance decides.
-    double dx = (double)w->x - x, dz = (double)w->z - z;
-    if (dx * dx + dz * dz > w->nearest * w->nearest * (1 + 1e-6)) return 0;
+    // Clearly farther or clearly nearer by the squares (the margin dwarfs their
+    // rounding); otherwise the caller's own distance decides.
+    double dx = (double)w->x - x, dz = (double)w->z - z, d2 = dx * dx + dz * dz;
+    double n2 = w->nearest * w->nearest;
+    if (d2 > n2 * (1 + 1e-6)) return 0;
+    if (d2 < n2 * (1 - 1e-6)) return 1;
     return GetDistance(w->x, w->z, x, z) < w->nearest;
 }
 
@@ -203,27 +193,29 @@ int Nearer(const UnitWalk* w, int i) {
 // little more far from the origin for the callers' float sums.
 double Slack(double centre, double span) { return 2 + (fabs(centre) + span) * (1.0 / (1 << 18)); }
 
-// The buckets and span of a near walk for the lane's present body bound.
+// A float at or below a double, and one at or above it, a hair outside: the
+// widening outweighs the rounding to the nearest float (relative 2^-24, or the
+// smallest step near zero), so the span only ever grows.
+float FloatBelow(double d) { return (float)(d - fabs(d) * (1.0 / (1 << 22)) - 1e-40); }
+float FloatAbove(double d) { return (float)(d + fabs(d) * (1.0 / (1 << 22)) + 1e-40); }
+
+// The span of a near walk for the lane's present body bound.
 void Cover(UnitWalk* w) {
     w->laneReach = lane.reach;
     w->laneDepth = lane.depth;
     w->word = -1;
+    w->span = 0;
     w->lo = w->zlo = -INFINITY;
     w->hi = w->zhi = INFINITY;
     double span = fabs((double)w->reach) + (w->bodies ? lane.reach : 0);
     span += Slack(w->x, span);
     double lo = (double)w->x - span, hi = (double)w->x + span;
-    if (!isfinite(lo) || !isfinite(hi)) {  // the whole pool
-        w->first = w->last = -1;
-        return;
-    }
-    w->first = BucketOf(lo);
-    w->last = BucketOf(hi);
-    w->lo = lo;
-    w->hi = hi;
+    if (!isfinite(lo) || !isfinite(hi)) return;  // the whole pool
+    w->span = 1;
+    w->lo = FloatBelow(lo);
+    w->hi = FloatAbove(hi);
     // A point test reaches no farther in depth than along the lane; a box test as
     // far as its depth and the lane's body bound.
-    w->near = w->far = -1;
     if (!isfinite(w->z) || (w->bodies && w->depth < 0)) return;
     double zspan = span;
     if (w->bodies) {
@@ -231,12 +223,8 @@ void Cover(UnitWalk* w) {
         zspan += Slack(w->z, zspan);
     }
     if (!isfinite(zspan)) return;
-    w->zlo = (double)w->z - zspan;
-    w->zhi = (double)w->z + zspan;
-    int nearBand = BandOf(w->zlo), farBand = BandOf(w->zhi);
-    if (nearBand == 0 && farBand == LANE_BANDS - 1) return;  // every band: the buckets serve
-    w->near = nearBand;
-    w->far = farBand;
+    w->zlo = FloatBelow((double)w->z - zspan);
+    w->zhi = FloatAbove((double)w->z + zspan);
 }
 
 // The lane is open and its bits follow the pool.
@@ -247,8 +235,8 @@ void Verify() {
     int i = CheckUnitLane();
     if (i >= 0) {
         const GameObj* o = &stUnit[i].avt.obj;
-        fprintf(stderr, "unit lane out of date: unit %d (x %g, z %g, body %d..%d) bucket %d, reach %g\n", i,
-                (double)o->x, (double)o->z, o->body.x1, o->body.x2, lane.at[i], (double)lane.reach);
+        fprintf(stderr, "unit lane out of date: unit %d (x %g, z %g, body %d..%d) side %d, reach %g\n", i,
+                (double)o->x, (double)o->z, o->body.x1, o->body.x2, lane.sideOf[i], (double)lane.reach);
         abort();
     }
 #endif
@@ -281,12 +269,12 @@ int CheckUnitLane() {
     for (int i = 0; i < UNIT_COUNT; i++) {
         const Unit* u = &stUnit[i];
         if (!u->active) continue;
-        int s = SideOf(u->avt.team), b = UnitBucket(u);
-        uint64_t bit = (uint64_t)1 << (i & 63);
-        if (!(lane.bucket[s][b][i >> 6] & bit) || !(lane.side[s][i >> 6] & bit)) return i;
-        if (b != WILD && !(lane.cell[s][b][i >> 6][BandOf(u->avt.obj.z)] & bit)) return i;
-        if (b != WILD && (lane.x[i] != u->avt.obj.x || lane.z[i] != u->avt.obj.z)) return i;
-        if (!(GetBodyReach(&u->avt.obj) <= lane.reach) || !(GetBodyDepth(&u->avt.obj) <= lane.depth)) return i;
+        const GameObj* o = &u->avt.obj;
+        int s = SideOf(u->avt.team);
+        if (lane.sideOf[i] != s || !(lane.side[s][i >> 6] & ((uint64_t)1 << (i & 63)))) return i;
+        if (IsWild(o) ? lane.x[i] == lane.x[i] || lane.z[i] == lane.z[i] : lane.x[i] != o->x || lane.z[i] != o->z)
+            return i;
+        if (!(GetBodyReach(o) <= lane.reach) || !(GetBodyDepth(o) <= lane.depth)) return i;
     }
     return -1;
 }
@@ -295,13 +283,12 @@ int CheckUnitLane() {
 void StartUnitWalk(UnitWalk* w, int team, int live) {
     w->team = team;
     w->live = live;
-    w->first = w->last = -1;
+    w->span = 0;
     w->next = 0;
     w->x = w->reach = w->laneReach = w->laneDepth = 0;
     w->depth = -1;
     w->z = NAN;
     w->bodies = 0;
-    w->near = w->far = -1;
     w->lo = w->zlo = -INFINITY;
     w->hi = w->zhi = INFINITY;
     w->nearest = -1;
@@ -350,8 +337,8 @@ void NarrowUnitWalk(UnitWalk* w, double reach) {
     w->reach = r;
     w->bodies = 0;
     // The bits read for the present word stay: the nearest distance drops those now
-    // too far, and the buckets narrow when the walk moves to its next word.
-    if (Ready() && w->first >= 0) w->recover = 1;
+    // too far, and the span narrows when the walk moves to its next word.
+    if (Ready() && w->span) w->recover = 1;
 }
 
 Unit* NextUnitWalk(UnitWalk* w) {
@@ -366,7 +353,7 @@ Unit* NextUnitWalk(UnitWalk* w) {
         return nullptr;
     }
     while (w->next < UNIT_COUNT) {
-        if (w->first >= 0 && w->bodies && (w->laneReach < lane.reach || w->laneDepth < lane.depth)) Cover(w);
+        if (w->span && w->bodies && (w->laneReach < lane.reach || w->laneDepth < lane.depth)) Cover(w);
         int k = w->next >> 6;
         if (w->recover && w->word != k) {
             w->recover = 0;
@@ -374,7 +361,6 @@ Unit* NextUnitWalk(UnitWalk* w) {
         }
         if (w->word != k || w->stamp != lane.stamp) {  // the lane moved on since
             w->bits = WordOf(w, k);
-            if (w->first >= 0) w->bits = InSpan(w, k, w->bits);
             w->word = k;
             w->stamp = lane.stamp;
         }
@@ -385,7 +371,7 @@ Unit* NextUnitWalk(UnitWalk* w) {
         }
         int i = (k << 6) + __builtin_ctzll(m);
         w->next = i + 1;
-        if (w->first >= 0 && w->nearest >= 0 && !Nearer(w, i)) continue;
+        if (w->span && w->nearest >= 0 && !Nearer(w, i)) continue;
         if (Passes(w, &stUnit[i])) return &stUnit[i];
     }
     return nullptr;

@@ -2,24 +2,21 @@
 // pool for every pass that keeps the units of a team (and, for the searches and
 // hit tests, only those near a point of the lane).
 //
-// Design. The lane holds, for each side, a bit per pool index in the bucket of the
-// unit's x (LANE_WIDTH pixels a bucket), in the cell of that bucket for its depth z
-// (LANE_BAND pixels a band) and in the side's whole-pool mask, a copy of each
-// unit's x and z, and for each side and 64-unit word the buckets holding any of
-// its units. A walk ORs the masks of the occupied buckets it covers and visits the
-// set bits in ascending index, re-reading the masks of the current word whenever
-// the lane has changed since (a made, moved or freed unit) or the word is new. It
-// drops the bits whose copied position lies outside its span, and those of a
-// narrowed walk at or beyond the nearest distance found, before reading a record,
-// then applies the exact filter (active, the team, live) to the record itself: the
-// visits are the plain pool scan's, in pool order, minus units that cannot pass
-// the caller's own range test. Units made, moved or freed during a walk are seen
-// exactly as the plain scan would see them.
+// Design. The lane holds, for each side, a bit per pool index in the side's mask
+// and a copy of each unit's x and z in two float arrays. A near walk tests a
+// whole 64-unit word of a side at once on the copied positions (a vector compare
+// against the walk's span, giving a bit mask ANDed with the side's bits) and
+// visits the set bits in ascending index, re-reading the mask of the current word
+// whenever the lane has changed since (a made, moved or freed unit) or the word is
+// new. Those of a narrowed walk at or beyond the nearest distance found are
+// dropped before reading a record, then the exact filter (active, the team, live)
+// applies to the record itself: the visits are the plain pool scan's, in pool
+// order, minus units that cannot pass the caller's own range test. Units made,
+// moved or freed during a walk are seen exactly as the plain scan would see them.
 //
-// Invariant, while the lane is open: every active unit has its bit set in the
-// bucket of its current x and the cell of its current z (the wild bucket, always
-// walked, when x or z is not a finite number) and in its side's mask, its copied x
-// and z are its own (not numbers when wild), and laneReach is at least
+// Invariant, while the lane is open: every active unit has its bit set in its
+// side's mask, its copied x and z are its own (not numbers when x or z is not a
+// finite number: such a unit is in every span), and laneReach is at least
 // max(|body.x1|, |body.x2|) and laneDepth at least max(|body.z1|, |body.z2|) of
 // every active unit. A near walk's span reaches reach + laneReach + 2 from its
 // centre (2 for the truncation of box tests to whole pixels, a hair more far from
@@ -28,7 +25,7 @@
 // or point could meet the caller's test is never left out; the caller's test
 // decides. A point walk's span reaches as far in depth; a box walk with a depth
 // reaches depth + laneDepth + 2 from the centre's z. A unit made during a walk
-// with a wider body than any before it widens the walk's buckets from its next
+// with a wider body than any before it widens the walk's span from its next
 // step.
 //
 // The lane is opened by the passes that search and hit (DoUnitAll, MoveMagicAll,
@@ -47,8 +44,7 @@
 
 #include "actors/unit.h"
 
-enum { LANE_WIDTH = 32, LANE_BUCKETS = 128, LANE_BAND = 32, LANE_BANDS = 8, LANE_WORDS = UNIT_COUNT / 64,
-       LANE_SIDES = 3 };
+enum { LANE_WORDS = UNIT_COUNT / 64, LANE_SIDES = 3 };
 enum { WALK_ANY_TEAM = -1 };
 
 // One walk over the pool: the active units of a team (or of every team), live
@@ -56,17 +52,16 @@ enum { WALK_ANY_TEAM = -1 };
 struct UnitWalk {
     int team;         // the team walked, or WALK_ANY_TEAM
     int live;         // 1: live units only; 0: every active unit
-    int first, last;  // buckets covered; first < 0: the whole pool
+    int span;         // 1: only units whose copied position lies in [lo, hi] x [zlo, zhi]
     int next;         // the next pool index to look at
     float x, z, reach;  // the centre (z not a number: unknown) and reach of a near walk
     int bodies;       // 1: the reach is to bodies (the lane's body bound is added)
-    int near, far;    // depth bands covered by a point walk; near < 0: every band
     float depth;      // how deep a box walk reaches from z to a body; < 0 any depth
-    float laneReach, laneDepth;  // the body bounds its buckets were chosen with
-    double lo, hi;    // a near walk passes over units whose x lies outside [lo, hi]
-    double zlo, zhi;  // ... or whose z lies outside [zlo, zhi]
+    float laneReach, laneDepth;  // the body bounds its span was chosen with
+    float lo, hi;     // a near walk passes over units whose x lies outside [lo, hi]
+    float zlo, zhi;   // ... or whose z lies outside [zlo, zhi]
     double nearest;   // a narrowed walk passes over units this far or farther; < 0 none
-    int recover;      // 1: the buckets follow the narrowed reach from the next word on
+    int recover;      // 1: the span follows the narrowed reach from the next word on
     uint64_t bits;    // the covered bits of word `word` as of lane change `stamp`
     int word;
     uint32_t stamp;
