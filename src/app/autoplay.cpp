@@ -37,6 +37,8 @@ enum { TOUCH_ID = 0, EDGE = 8, ALARM_READ_FRAMES = 16, SCREEN_SETTLE = 6, DIALOG
 // fought first, how near the champion a foe counts as at hand, how far the
 // champion keeps in front of its gate in a defense while nothing threatens.
 enum { GATE_GUARD = 260, NEAR_FOE = 150, HOLD_LINE = 220, STRIKE_REACH = 110 };
+// A falling gate is told by its life GATE_WATCH_SECONDS battle seconds apart.
+enum { GATE_WATCH_SECONDS = 3 };
 enum { LOW_LIFE_PERCENT = 40, RETREAT_PERCENT = 25, HOLD_FRAMES = 10 };
 // Frames after which a battle counts as stuck: twice the longest siege.
 enum { STALL_FRAMES = 24000 };
@@ -307,6 +309,26 @@ void Siege(const Unit* c, Tower* t) {
     else WalkTowards(c, t->obj.x, t->obj.z);
 }
 
+// The gate's life over the last few battle seconds: 1 while it is falling.
+int IsGateFalling() {
+    if (stBattle.battleSeconds - autoPlay.gateSecond >= GATE_WATCH_SECONDS) {
+        autoPlay.gateFalling = stBattle.gateLife < autoPlay.gateLifeSeen;
+        autoPlay.gateLifeSeen = stBattle.gateLife;
+        autoPlay.gateSecond = stBattle.battleSeconds;
+    }
+    return autoPlay.gateFalling;
+}
+
+// In a defense the champion turns back from a chase when a foe has come nearer
+// the gate than the champion by a stride, a foe nears the gate itself, or the
+// gate is losing life; otherwise it goes after the foes wherever they wait.
+int IsGateThreatened(const Unit* c, const Unit* front) {
+    float fx = front->avt.obj.x, gate = (float)stBattle.gateZoneWidth;
+    if (IsGateFalling()) return 1;
+    if (fx < gate + GATE_GUARD) return 1;
+    return fx < c->avt.obj.x - NEAR_FOE;
+}
+
 void ThinkBattle() {
     Unit* c = pm.champion;
     if (!c || stBattle.championDown || c->avt.hp <= 0) return;
@@ -338,14 +360,21 @@ void ThinkBattle() {
     CallTroops();
     CastSkills(c, foe);
     if (autoPlay.aimPending) return;
-    if (type == BATTLE_DEFENSE || type == BATTLE_ATTACK) {
-        // The gate comes first: the foe nearest it once it nears, unless another is
-        // within the champion's strike right now and the champion stands close to
-        // the gate (far afield, a digger coming up at the gate is worth the walk
-        // back: the gate has little life); in a siege the champion turns back
-        // sooner, once the gate has lost a quarter.
+    if (type == BATTLE_DEFENSE && front && IsGateThreatened(c, front)) {
+        // The foe nearest the gate first, unless it is the one at hand anyway.
+        if (front == foe || dist > STRIKE_REACH || o.x - front->avt.obj.x > STRIKE_REACH) {
+            Engage(c, front);
+            return;
+        }
+    }
+    if (type == BATTLE_ATTACK) {
+        // The own gate comes first: the foe nearest it once it nears, unless another
+        // is within the champion's strike right now and the champion stands close
+        // to the gate (far afield, a digger coming up at the gate is worth the walk
+        // back: the gate has little life); the champion turns back sooner once the
+        // gate has lost a quarter.
         float guard = (float)GATE_GUARD;
-        if (type == BATTLE_ATTACK && stBattle.gateLife < stBattle.gateLifeMax * 3 / 4) guard *= 2;
+        if (stBattle.gateLife < stBattle.gateLifeMax * 3 / 4) guard *= 2;
         if (front && front->avt.obj.x < stBattle.gateZoneWidth + guard &&
             (front == foe || dist > STRIKE_REACH || o.x - front->avt.obj.x > guard * 2)) {
             Engage(c, front);
@@ -399,8 +428,9 @@ void PlayBattleFrame() {
 // The spending of one visit: skills first, then troops with what is left (the
 // champion's own strength wins the late stages far more than the line troops').
 // A skill's weight is its price over its worth: the stat skills (life, attack,
-// command points) most, the first active skills and the second tier (once open)
-// up to level 3.
+// command points) most, then the first active skills up to level 3. The second
+// tier is left alone: bought as it opens, it took the gold the stat skills needed,
+// and more campaign runs stalled at the sieges.
 int SkillWeight(int s) {
     int level = GetChampSkillLevel(s);
     if (level >= GetChampSkillMaxLevel(s) || IsChampSkillLock(s)) return 0;
@@ -409,7 +439,7 @@ int SkillWeight(int s) {
     case 3: return price / 6 + 1;  // command points: more troops on the field
     case 0: case 1: return price / 3 + 1;
     case 2: return price / 2 + 1;
-    case 4: case 5: case 6: case 8: case 9: case 10: return level < 3 ? price : 0;
+    case 4: case 5: case 6: return level < 3 ? price : 0;
     default: return 0;
     }
 }
@@ -652,6 +682,9 @@ void NoteStateChange(int from, int to) {
         autoPlay.battles++;
         autoPlay.battleFrames = 0;
         autoPlay.nextThink = autoPlay.reaction;
+        autoPlay.gateLifeSeen = stBattle.gateLife;
+        autoPlay.gateSecond = 0;
+        autoPlay.gateFalling = 0;
     }
     if (to == GS_CLEAR || to == GS_GAMEOVER) PrintBattleLine(to == GS_CLEAR);
     if (to == GS_CLEAR) {

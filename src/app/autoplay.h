@@ -42,6 +42,9 @@ struct AutoPlayRecord {
     int32_t shopDone;            // the shop was visited before this battle
     int32_t shopRow;             // the potion row being bought, -1 none
     int32_t restartAsked;        // a stuck battle is being restarted from the pause menu
+    float gateLifeSeen;          // the own gate's life when last watched
+    int32_t gateSecond;          // the battle second it was watched
+    int32_t gateFalling;         // it had lost life since the watch before
     // What happened, for the report and the tests.
     int32_t battles, wins, losses;
     int32_t highestCleared;      // highest stage of world 1 cleared, -1 none
