@@ -53,6 +53,7 @@ const char kUsage[] =
     "  --autoplay           the game plays itself from a new game through the campaign,\n"
     "                       the ending and a few endless floors, then stops (with\n"
     "                       --headless: as fast as it runs; a summary on stdout)\n"
+    "  --autoplay-seed N    the autoplayer's seed (default 1): other seeds play otherwise\n"
     "  --balance FILE       the autoplayer plays every stage with a weak and a strong\n"
     "                       player and several reaction delays; a Markdown table to FILE\n"
     "  --help               this text\n"
@@ -74,6 +75,7 @@ struct AppOptions {
     int previewSkirmish;
     int stage;                   // -1: the game's own start
     int autoplay;
+    long autoplaySeed;           // the autoplayer's own random (1 by default)
     const char* balance;
 };
 
@@ -104,6 +106,7 @@ int ParseOptions(int argc, char** argv, int* help) {
     opt = AppOptions{};
     opt.languageCode = 1;
     opt.stage = -1;
+    opt.autoplaySeed = 1;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -146,6 +149,11 @@ int ParseOptions(int argc, char** argv, int* help) {
                 return 0;
             }
             opt.stage = (int)n;
+        } else if (strcmp(a, "--autoplay-seed") == 0) {
+            if (!ParseCount(v, &opt.autoplaySeed) || opt.autoplaySeed > 0x7fffffff) {
+                fprintf(stderr, "halvoran: --autoplay-seed takes a number 1..2147483647\n");
+                return 0;
+            }
         } else if (strcmp(a, "--balance") == 0) {
             opt.balance = v;
         } else if (strcmp(a, "--record") == 0) {
@@ -368,7 +376,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.stage >= 0) EnterStage(opt.stage);
-    if (opt.autoplay) StartAutoPlay(AUTOPLAY_CAMPAIGN, 1, AUTOPLAY_REACTION);
+    if (opt.autoplay) StartAutoPlay(AUTOPLAY_CAMPAIGN, (uint32_t)opt.autoplaySeed, AUTOPLAY_REACTION);
     run.traceState = g.gameState;
     run.traceStep = g.stateStep;
     if (opt.trace) {
