@@ -479,6 +479,25 @@ TEST_F(PlayerTest, ReleasedFingerAtTheGoalLetsTheChampionStand) {
     EXPECT_EQ(0, pm.touching);
 }
 
+// A goal that goes away mid-walk (a move point cleared by a channelled skill, say)
+// leaves the champion its velocity; the field's ends still stop it.
+TEST_F(PlayerTest, AChampionWithoutAGoalStopsAtTheFieldsEnds) {
+    Unit* c = Champion();
+    for (int dir : {-1, 1}) {
+        SCOPED_TRACE(dir);
+        c->avt.obj.x = dir < 0 ? 100.0f : (float)swMapW - 100;
+        SetAction(&c->avt, ACT_RUN);
+        c->avt.obj.vx = 8.0f * dir;
+        DelPlayerTar();
+        pm.walkX = pm.walkZ = 0;
+        for (int f = 0; f < 40; f++) Step();
+        EXPECT_GT(c->avt.obj.x, 0);
+        EXPECT_LT(c->avt.obj.x, swMapW);
+        EXPECT_FLOAT_EQ(0, c->avt.obj.vx);
+        EXPECT_EQ(ACT_STAND, c->avt.action);
+    }
+}
+
 // ==================================================================== combos
 TEST_F(PlayerTest, CombosCycleFourSkillsAndAMissStartsAgainAtTheFirst) {
     Unit* c = Champion();

@@ -394,10 +394,15 @@ void AI_Player() {
     }
     int hasGoal = gx != 0 || gz != 0;
 
-    if (a->aiState == AISTATE_FREE && hasGoal)
+    if (a->aiState == AISTATE_FREE && hasGoal) {
         WalkToGoal(a, gx, gz);
-    else if (!hasGoal && a->action == ACT_RUN)
-        SetAction(a, ACT_WALK);
+    } else if (!hasGoal) {
+        if (a->action == ACT_RUN) SetAction(a, ACT_WALK);
+        // A goal dropped mid-step leaves the velocity: the field's ends still stop
+        // the champion, which would otherwise walk on off the field.
+        float nx = o->x + o->vx;
+        if ((o->vx < 0 && nx <= FIELD_MARGIN) || (o->vx > 0 && nx >= swMapW - FIELD_MARGIN)) ArriveAt(a, 0, 0, 0);
+    }
 
     if (a->aiState == AISTATE_FREE && strike && o->x >= 0 && o->x <= swMapW) {
         a->aiState = AISTATE_ENGAGED;
