@@ -20,14 +20,8 @@ namespace {
 class AutoPlayCampaignTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char self[4096];
-        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        ASSERT_GT(n, 0);
-        self[n] = 0;
-        std::string dir(self);
-        dir = dir.substr(0, dir.rfind('/'));                  // build/tests
-        shell = dir.substr(0, dir.rfind('/')) + "/halvoran";  // build/halvoran
-        if (access(shell.c_str(), X_OK) != 0) GTEST_SKIP() << "no shell at " << shell;
+        shell = ShellProgramPath();
+        if (shell.empty()) GTEST_SKIP() << "no shell built beside the tests";
         char tmpl[] = "/tmp/halvoran-autoplay-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(tmpl));
         tmp = tmpl;

@@ -242,14 +242,8 @@ TEST(ReplayKeys, KeysComeAtTheirFramesAndDamagedLinesAreRefused) {
 // The desktop shell's --hash-out: a run and the replay of its recording write the
 // same lines, one for the start and one a frame, and the lines follow the battle.
 TEST(ShellHashes, ARunAndItsReplayWriteTheSameLines) {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    std::string dir(self);
-    dir = dir.substr(0, dir.rfind('/'));                         // build/tests
-    std::string shell = dir.substr(0, dir.rfind('/')) + "/halvoran";  // build/halvoran
-    if (access(shell.c_str(), X_OK) != 0) GTEST_SKIP() << "no shell at " << shell;
+    std::string shell = ShellProgramPath();
+    if (shell.empty()) GTEST_SKIP() << "no shell built beside the tests";
     char tmpl[] = "/tmp/halvoran-hashes-XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(tmpl));
     std::string tmp = tmpl;

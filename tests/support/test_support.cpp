@@ -154,6 +154,17 @@ std::vector<EngLabel> HalvoranTest::Labels() {
     return out;
 }
 
+std::string ShellProgramPath() {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    self[n] = 0;
+    std::string dir(self);
+    dir = dir.substr(0, dir.rfind('/'));                                // build/tests
+    std::string shell = dir.substr(0, dir.rfind('/')) + "/halvoran";  // build/halvoran
+    return access(shell.c_str(), X_OK) == 0 ? shell : "";
+}
+
 bool WriteFileBytes(const std::string& path, const void* data, size_t size) {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return false;

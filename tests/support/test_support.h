@@ -56,4 +56,8 @@ protected:
 bool WriteFileBytes(const std::string& path, const void* data, size_t size);
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
 
+// The desktop shell built beside the tests (build/halvoran for build/tests/x), or
+// "" when it is not there.
+std::string ShellProgramPath();
+
 #endif
