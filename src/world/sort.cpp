@@ -110,24 +110,33 @@ int CoversAny(int base, float bN, float tN, float kN, float fN) {
     return (c[0] | c[1] | c[2] | c[3]) != 0;
 }
 
+// Links the node into the draw list before e, or after last (the list's end).
+void LinkBefore(SortNode* node, SortNode* e) {
+    node->prev = e->prev;
+    node->next = e;
+    if (e->prev)
+        e->prev->next = node;
+    else
+        pFirstObj = node;
+    e->prev = node;
+}
+
+void LinkAfter(SortNode* node, SortNode* last) {
+    last->next = node;
+    node->prev = last;
+}
+
 // The plain walk of the linked list, for a list longer than the mirror holds.
 void AddSortObjWalk(SortNode* node) {
     SortNode* last = nullptr;
     for (SortNode* e = pFirstObj; e; e = e->next) {
         if (DrawsBefore(node->obj, e->obj)) {
-            node->prev = e->prev;
-            node->next = e;
-            if (e->prev)
-                e->prev->next = node;
-            else
-                pFirstObj = node;
-            e->prev = node;
+            LinkBefore(node, e);
             return;
         }
         last = e;
     }
-    last->next = node;
-    node->prev = last;
+    LinkAfter(node, last);
 }
 
 // Puts a drawn object back at `slot` when callbacks registered objects during
@@ -227,14 +236,7 @@ void AddSortObj(SortNode* node) {
         }
     }
     if (at < n) {
-        SortNode* e = listNode[at];
-        node->prev = e->prev;
-        node->next = e;
-        if (e->prev)
-            e->prev->next = node;
-        else
-            pFirstObj = node;
-        e->prev = node;
+        LinkBefore(node, listNode[at]);
         int tail = n - at;
         memmove(&listNode[at + 1], &listNode[at], tail * sizeof listNode[0]);
         memmove(&keyBottom[at + 1], &keyBottom[at], tail * sizeof keyBottom[0]);
@@ -244,9 +246,7 @@ void AddSortObj(SortNode* node) {
     } else if (n == 0) {
         pFirstObj = node;
     } else {
-        SortNode* last = listNode[n - 1];
-        last->next = node;
-        node->prev = last;
+        LinkAfter(node, listNode[n - 1]);
     }
     listNode[at] = node;
     keyBottom[at] = bN;
