@@ -10,6 +10,7 @@
 
 #include "support/alloc_count.h"
 #include "support/scenario.h"
+#include "support/shell_program.h"
 
 #include "battle/flow.h"
 
@@ -17,24 +18,11 @@ namespace {
 
 // The autoplayer runs in the shell `halvoran`, headless, on the exact frame clock:
 // the run is the same every time. Its summary line is on stdout.
-class AutoPlayCampaignTest : public ::testing::Test {
+class AutoPlayCampaignTest : public ShellProgramTest {
 protected:
-    void SetUp() override {
-        shell = ShellProgramPath();
-        if (shell.empty()) GTEST_SKIP() << "no shell built beside the tests";
-        char tmpl[] = "/tmp/halvoran-autoplay-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        tmp = tmpl;
-    }
-    void TearDown() override {
-        if (tmp.empty()) return;
-        std::string cmd = "rm -rf '" + tmp + "'";
-        if (system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << tmp;
-    }
-
     // Runs the shell; its stdout is returned, its exit status in *status.
     std::string Run(const std::string& args, int* status) {
-        std::string cmd = "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " 2>/dev/null";
+        std::string cmd = ShellCommand() + args + " 2>/dev/null";
         std::string out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;
@@ -44,8 +32,6 @@ protected:
         *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         return out;
     }
-
-    std::string shell, tmp;
 };
 
 // From the logo to the ending: every stage of the map cleared, the ending shown,

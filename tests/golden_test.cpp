@@ -19,6 +19,7 @@
 #include "battle/item.h"
 #include "battle/magic.h"
 #include "golden/session.h"
+#include "support/shell_program.h"
 
 // Parameters print as their names.
 void PrintTo(const GoldenSession& s, std::ostream* os) { *os << s.name; }
@@ -241,14 +242,11 @@ TEST(ReplayKeys, KeysComeAtTheirFramesAndDamagedLinesAreRefused) {
 
 // The desktop shell's --hash-out: a run and the replay of its recording write the
 // same lines, one for the start and one a frame, and the lines follow the battle.
-TEST(ShellHashes, ARunAndItsReplayWriteTheSameLines) {
-    std::string shell = ShellProgramPath();
-    if (shell.empty()) GTEST_SKIP() << "no shell built beside the tests";
-    char tmpl[] = "/tmp/halvoran-hashes-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(tmpl));
-    std::string tmp = tmpl;
+class ShellHashes : public ShellProgramTest {};
+
+TEST_F(ShellHashes, ARunAndItsReplayWriteTheSameLines) {
     auto run = [&](const std::string& args) {
-        std::string cmd = "'" + shell + "' --data-dir '" + tmp + "/data' --stage 2 " + args + " >/dev/null 2>&1";
+        std::string cmd = ShellCommand() + "--stage 2 " + args + " >/dev/null 2>&1";
         int st = system(cmd.c_str());
         return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     };
@@ -272,8 +270,6 @@ TEST(ShellHashes, ARunAndItsReplayWriteTheSameLines) {
     EXPECT_EQ(301, count);
     EXPECT_GT(unitsChanged, 10);
     EXPECT_EQ(2, run("--headless --frames 5 --hash-out '" + tmp + "/no/such/dir/x.hash'"));
-    std::string cmd = "rm -rf '" + tmp + "'";
-    EXPECT_EQ(0, system(cmd.c_str()));
 }
 
 }  // namespace

@@ -16,39 +16,24 @@
 #include <SDL_image.h>
 
 #include "support/sdl_picture.h"
+#include "support/shell_program.h"
 #include "support/test_support.h"
 
 #include "app/shell.h"
 
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ShellProgramTest {
 protected:
-    void SetUp() override {
-        shell = ShellProgramPath();
-        if (shell.empty()) GTEST_SKIP() << "no shell built beside the tests";
-        char tmpl[] = "/tmp/halvoran-shell-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        tmp = tmpl;
-    }
-
-    void TearDown() override {
-        if (tmp.empty()) return;
-        std::string cmd = "rm -rf '" + tmp + "'";
-        if (system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << tmp;
-    }
-
     // Runs the shell with its own data directory; stderr goes to `log`. Returns the
     // exit status.
     // `env` goes before the command, as the arguments of env(1).
     int Run(const std::string& args, const std::string& log = "run.log", const std::string& env = "") {
-        std::string cmd = (env.empty() ? "" : "env " + env + " ") + "'" + shell + "' --data-dir '" + tmp + "/data' " + args + " >/dev/null 2>'" +
-                          tmp + "/" + log + "'";
+        std::string cmd = (env.empty() ? "" : "env " + env + " ") + ShellCommand() + args + " >/dev/null 2>'" +
+                          Path(log) + "'";
         int st = system(cmd.c_str());
         return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
-
-    std::string Path(const std::string& name) { return tmp + "/" + name; }
 
     std::string Read(const std::string& name) {
         std::vector<unsigned char> b = ReadFileBytes(Path(name));
@@ -58,8 +43,6 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         ASSERT_TRUE(WriteFileBytes(Path(name), text.data(), text.size()));
     }
-
-    std::string shell, tmp;
 };
 
 // A touch, a pinch and a window close, on an uneven real-time clock: the replay

@@ -71,6 +71,18 @@ protected:
         ASSERT_EQ(0, g_MenuScrollFrame);
     }
 
+    // Lesson `lesson` opened, all others done, in the fight of `stage` (or, for -1,
+    // in the champion menu of stage 1).
+    void StartLessonAt(int lesson, int stage) {
+        stTuto = TutoRecord{};
+        if (stage >= 0)
+            Fight(stage);
+        else
+            EnterMenu();
+        if (HasFatalFailure()) return;
+        OpenLessons({lesson});
+    }
+
     static const MBtnRegion* Region(int key) {
         for (int i = MBTN_COUNT - 1; i >= 0; i--)
             if (MBtn[i].used && MBtn[i].key == key) return &MBtn[i];
@@ -166,14 +178,8 @@ const TriggerCase kTriggers[] = {
 TEST_F(TutorialTest, EachLessonStartsWhenItsSituationHolds) {
     for (const TriggerCase& c : kTriggers) {
         SCOPED_TRACE(c.lesson);
-        stTuto = TutoRecord{};
-        if (c.stage >= 0) {
-            Fight(c.stage);
-            if (HasFatalFailure()) return;
-        } else {
-            EnterMenu();
-        }
-        OpenLessons({c.lesson});
+        StartLessonAt(c.lesson, c.stage);
+        if (HasFatalFailure()) return;
         // Lessons 1 and 3 start with the fight: the battle above was fought with them
         // done, so here the stage itself is the situation.
         if (c.situation) {
@@ -201,14 +207,8 @@ TEST_F(TutorialTest, EachLessonStartsWhenItsSituationHolds) {
 TEST_F(TutorialTest, EveryLessonCanBeReadToItsEnd) {
     for (const TriggerCase& c : kTriggers) {
         SCOPED_TRACE(c.lesson);
-        stTuto = TutoRecord{};
-        if (c.stage >= 0) {
-            Fight(c.stage);
-            if (HasFatalFailure()) return;
-        } else {
-            EnterMenu();
-        }
-        OpenLessons({c.lesson});
+        StartLessonAt(c.lesson, c.stage);
+        if (HasFatalFailure()) return;
         if (c.situation) c.situation();
         int gold = GetData_TotalGold();
         Frames(1);
