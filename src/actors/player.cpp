@@ -89,6 +89,12 @@ void ArriveAt(Avatar* a, int gx, int gz, int place) {
     StopMoving(o);
 }
 
+// Whether this frame's step would reach either end of the field.
+int StepReachesFieldEnd(const GameObj* o) {
+    float nx = o->x + o->vx;
+    return (o->vx < 0 && nx <= FIELD_MARGIN) || (o->vx > 0 && nx >= swMapW - FIELD_MARGIN);
+}
+
 // ---- One walking step towards the goal: gait by distance, facing, arrival.
 void WalkToGoal(Avatar* a, int gx, int gz) {
     GameObj* o = &a->obj;
@@ -124,7 +130,7 @@ void WalkToGoal(Avatar* a, int gx, int gz) {
     if ((o->vx > 0 && nx > gx) || (o->vx < 0 && nx < gx) || (o->vz > 0 && nz > gz) ||
         (o->vz < 0 && nz < gz)) {
         ArriveAt(a, gx, gz, 1);
-    } else if ((o->vx < 0 && nx <= FIELD_MARGIN) || (o->vx > 0 && nx >= swMapW - FIELD_MARGIN)) {
+    } else if (StepReachesFieldEnd(o)) {
         ArriveAt(a, gx, gz, 0);
     }
 }
@@ -400,8 +406,7 @@ void AI_Player() {
         if (a->action == ACT_RUN) SetAction(a, ACT_WALK);
         // A goal dropped mid-step leaves the velocity: the field's ends still stop
         // the champion, which would otherwise walk on off the field.
-        float nx = o->x + o->vx;
-        if ((o->vx < 0 && nx <= FIELD_MARGIN) || (o->vx > 0 && nx >= swMapW - FIELD_MARGIN)) ArriveAt(a, 0, 0, 0);
+        if (StepReachesFieldEnd(o)) ArriveAt(a, 0, 0, 0);
     }
 
     if (a->aiState == AISTATE_FREE && strike && o->x >= 0 && o->x <= swMapW) {
