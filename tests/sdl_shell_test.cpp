@@ -83,6 +83,8 @@ TEST_F(ShellTest, DamagedRecordingsAreRefused) {
         "halvoran-input 1\nc 2147483647 0x0p+0\n",
         "halvoran-input 1\ne 5 10 0 trailing\n",
         "halvoran-input 1\nend 10\ne 12 10 0\n",
+        "halvoran-input 1\nt 99999999999999999999\n",           // a wall-clock reading overflowing
+        "halvoran-input 1\nt -9223372036854775808\n",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

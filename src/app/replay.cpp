@@ -1,6 +1,7 @@
 // replay.cpp - the recording file of a session and its replay.
 #include "app/replay.h"
 
+#include <errno.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 namespace {
 
 const char kMagic[] = "halvoran-input 1";
+const long long kWallTimeMax = 1LL << 62;  // milliseconds, about 146 million years
 
 struct ReplayEvent {
     long frame;
@@ -175,8 +177,11 @@ int LoadReplay(const char* path) {
         } else if (line[0] == 't' && line[1] == ' ') {
             char* p = line + 2;
             char* end = nullptr;
+            errno = 0;
             long long ms = strtoll(p, &end, 10);
-            ok = end != p && AtLineEnd(end);
+            // A reading past what a millisecond clock can hold is damage (an overflowed
+            // number comes back as the type's end, which callers may use as "none").
+            ok = end != p && errno == 0 && ms >= -kWallTimeMax && ms <= kWallTimeMax && AtLineEnd(end);
             if (ok) rp.wall.push_back((int64_t)ms);
         } else if (strncmp(line, "end ", 4) == 0) {
             char* p = line + 4;
